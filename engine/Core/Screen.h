@@ -1,0 +1,23 @@
+// The surface that the game is drawn on, in pixels. A service, kept up to date by the host.
+#pragma once
+
+#include "engine/Core/Math.h"
+
+namespace Engine
+{
+struct Screen
+{
+    int Width = 540;
+    int Height = 960;
+    int SafeInsetTop = 0; // taken by a notch
+    int SafeInsetBottom = 0;
+    int RefreshRate = 60;
+
+    // The game's wishes, which the host follows.
+    int TargetFrameRate = 60;
+    bool VerticalSync = true;
+    bool KeepAwake = false;
+
+    Vec2 Size() const { return {Width, Height}; }
+};
+} // namespace Engine
