@@ -1,0 +1,1 @@
+#include "engine/Core/Services.h"
