@@ -3,6 +3,8 @@
 #include "engine/Core/Services.h"
 #include "engine/Scene/Scenes.h"
 
+#include <glm/ext/quaternion_common.hpp>
+
 namespace Engine
 {
 GameObject::GameObject(std::string name) : Name(std::move(name)) {}

@@ -1,5 +1,7 @@
 #include "engine/Scene/Transform.h"
 
+#include <glm/ext/quaternion_common.hpp>
+
 namespace Engine
 {
 Vec3 Transform::Apply(Vec3 point) const

@@ -1,0 +1,59 @@
+#include "engine/Host/Headless.h"
+
+#include "engine/Core/Random.h"
+#include "engine/Core/Screen.h"
+#include "engine/Host/Platform.h"
+#include "engine/Scene/Application.h"
+#include "engine/Tasks/Workers.h"
+
+#include <thread>
+
+namespace Engine
+{
+namespace
+{
+class SteppedWallClock final : public WallClock, public System
+{
+public:
+    explicit SteppedWallClock(DateTime launch) : m_launch(launch) {}
+
+    DateTime Now() const override
+    {
+        return m_launch + std::chrono::seconds(static_cast<std::int64_t>(m_elapsed + 1e-6));
+    }
+    void BeginFrame(double seconds) override { m_elapsed += seconds; }
+    double Elapsed() const { return m_elapsed; }
+
+private:
+    DateTime m_launch;
+    double m_elapsed = 0;
+};
+} // namespace
+
+Result<> ProvideHeadlessHost(const HeadlessOptions& options)
+{
+    Provide<Device, HeadlessDevice>();
+    Provide<WallClock, SteppedWallClock>(options.Now.value_or(SystemWallClock().Now()));
+    Provide<Random>(options.Seed);
+
+    auto& screen = Use<Screen>();
+    screen.SafeInsetTop = options.SafeInsetTop;
+    if (options.Width > 0)
+    {
+        screen.Width = options.Width;
+        screen.Height = options.Height;
+    }
+    return ProvidePlatform(options);
+}
+
+void RunHeadlessFrame(double seconds)
+{
+    App().RunFrame(seconds);
+    Use<Workers>().WaitUntilIdle();
+}
+
+double HeadlessClock()
+{
+    return static_cast<SteppedWallClock&>(Use<WallClock>()).Elapsed();
+}
+} // namespace Engine
