@@ -1,1 +1,85 @@
-#include "engine/Core/Services.h"
+#include "tools/Driver/Driver.h"
+
+#include "engine/Core/Input.h"
+#include "engine/Core/Screen.h"
+#include "engine/Scene/Scenes.h"
+#include "framework/UI/UIPopUpManager.h"
+#include "game/Startup/Launch.h"
+
+namespace Drive
+{
+namespace
+{
+// Between pixels from the top left and the engine's, from the bottom left; the same both ways.
+Vec2 Flip(Vec2 pixel)
+{
+    return {pixel.x, Use<Screen>().Size().y - pixel.y};
+}
+} // namespace
+
+Result<std::unique_ptr<Driver>> Driver::Launch(const Options& options)
+{
+    std::unique_ptr<Driver> driver(new Driver(options.Fps));
+    if (const Result<> host = ProvideHeadlessHost(options); !host)
+        return Failure{host.Error()};
+    Zendrik::Tunefurs::Launch();
+    return driver;
+}
+
+void Driver::Step(double seconds)
+{
+    for (int frames = std::max(RoundToInt(seconds * m_fps), seconds > 0 ? 1 : 0); frames > 0; --frames)
+        StepFrame();
+}
+
+void Driver::TouchDown(Vec2 pixel)
+{
+    Use<Input>().PressAt(Flip(pixel));
+}
+
+void Driver::TouchMove(Vec2 pixel)
+{
+    Use<Input>().MoveTo(Flip(pixel));
+}
+
+void Driver::TouchUp(Vec2 pixel)
+{
+    Use<Input>().ReleaseAt(Flip(pixel));
+}
+
+void Driver::Tap(Vec2 pixel)
+{
+    TouchDown(pixel);
+    StepFrame();
+    TouchUp(pixel);
+    StepFrame();
+}
+
+void Driver::Back()
+{
+    Use<Input>().PressBack();
+    StepFrame();
+}
+
+std::string Driver::Scene() const
+{
+    return Use<Scenes>().ActiveName();
+}
+
+std::vector<std::string> Driver::PopUps() const
+{
+    std::vector<std::string> names;
+    if (const auto* manager = Zendrik::UIPopUpManager::TryInstance())
+        for (const GameObject* popUp : manager->ShownPopUps())
+            names.push_back(popUp->Name);
+    return names;
+}
+
+std::vector<ReachableButton> Driver::Buttons() const
+{
+    std::vector<ReachableButton> buttons = Use<UISystem>().ReachableButtons();
+    for (ReachableButton& button : buttons)
+        button.Position = Flip(button.Position);
+    return buttons;
+}
+} // namespace Drive

@@ -1,0 +1,76 @@
+#include "tests/Support/Journey.h"
+
+#include <glm/geometric.hpp>
+
+using testing::AssertionResult;
+
+Journey::Journey()
+{
+    m_options.DataFolder = m_data.Path();
+    m_options.Now = Engine::ParseIso8601("2027-01-05T10:00:00");
+}
+
+void Journey::Launch(const std::string& settings)
+{
+    Quit();
+    m_options.SettingsFile = m_scratch.Write("settings.json", settings);
+    auto driver = Drive::Driver::Launch(m_options);
+    if (!driver)
+        throw std::runtime_error(driver.Error());
+    m_driver = *std::move(driver);
+}
+
+AssertionResult Journey::RunUntil(const std::function<bool()>& condition, double seconds)
+{
+    for (const double deadline = Game().Clock() + seconds; !condition(); Game().StepFrame())
+        if (Game().Clock() > deadline)
+            return testing::AssertionFailure() << "gave up after " << seconds << " s; " << Situation();
+    return testing::AssertionSuccess();
+}
+
+AssertionResult Journey::Reaches(std::string_view scene, double seconds)
+{
+    return RunUntil([&] { return Game().Scene() == scene; }, seconds);
+}
+
+AssertionResult Journey::Shows(std::string_view popUp, double seconds)
+{
+    return RunUntil([&] { return IsShown(popUp); }, seconds);
+}
+
+AssertionResult Journey::Press(std::string_view handler, std::optional<int> song)
+{
+    constexpr float STILL = 2; // pixels a frame
+    std::optional<Engine::Vec2> place;
+    const AssertionResult reached = RunUntil([&] {
+        const auto before = std::exchange(place, FindButton(handler, song));
+        return before && place && glm::distance(*before, *place) < STILL;
+    });
+    if (reached)
+        Game().Tap(*place);
+    return reached;
+}
+
+std::optional<Engine::Vec2> Journey::FindButton(std::string_view handler, std::optional<int> song)
+{
+    for (const Engine::ReachableButton& button : Game().Buttons())
+        if (button.Name == handler && (!song || button.ItemId == song))
+            return button.Position;
+    return std::nullopt;
+}
+
+bool Journey::IsShown(std::string_view popUp)
+{
+    return std::ranges::count(Game().PopUps(), popUp) > 0;
+}
+
+std::string Journey::Situation()
+{
+    std::string text = "scene " + Game().Scene() + "; popups:";
+    for (const std::string& popUp : Game().PopUps())
+        text += " " + popUp;
+    text += "; buttons:";
+    for (const Engine::ReachableButton& button : Game().Buttons())
+        text += " " + button.Name;
+    return text;
+}

@@ -1,0 +1,39 @@
+// The real game on a data folder of its own, played as a player would: by the buttons that can be reached.
+#pragma once
+
+#include "tests/Support/TemporaryFolder.h"
+#include "tools/Driver/Driver.h"
+
+#include <gtest/gtest.h>
+
+class Journey : public testing::Test
+{
+protected:
+    Journey();
+
+    // Quits the running game, if there is one, and starts it on the same data folder with `m_options`.
+    // `settings` is JSON to merge over the built-in settings.
+    void Launch(const std::string& settings = "{}");
+    void Quit() { m_driver.reset(); }
+    Drive::Driver& Game() { return *m_driver; }
+
+    // Each of these runs frames until its condition holds, and fails if that takes more than `seconds`.
+    [[nodiscard]] testing::AssertionResult RunUntil(const std::function<bool()>& condition, double seconds = 15);
+    [[nodiscard]] testing::AssertionResult Reaches(std::string_view scene, double seconds = 15);
+    [[nodiscard]] testing::AssertionResult Shows(std::string_view popUp, double seconds = 15);
+
+    // Waits for the button of that handler to be within reach and to stand still, and taps it.
+    [[nodiscard]] testing::AssertionResult Press(std::string_view handler, std::optional<int> song = {});
+
+    std::optional<Engine::Vec2> FindButton(std::string_view handler, std::optional<int> song = {});
+    bool IsShown(std::string_view popUp);
+
+    TemporaryFolder m_data;
+    Drive::Options m_options;
+
+private:
+    std::string Situation();
+
+    TemporaryFolder m_scratch;
+    std::unique_ptr<Drive::Driver> m_driver;
+};

@@ -1,0 +1,123 @@
+#include "tools/Driver/Commands.h"
+
+#include "tools/Driver/Driver.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace Drive
+{
+namespace
+{
+using Json = nlohmann::ordered_json;
+
+constexpr double LONGEST_STEP = 24 * 3600;
+
+// True when the rest of the line is exactly these values.
+bool Read(std::istream& line, auto&... values)
+{
+    std::string rest;
+    return !((line >> values).fail() || ...) && !(line >> rest);
+}
+
+Json Refusal(const std::string& error)
+{
+    return {{"ok", false}, {"error", error}};
+}
+
+Json Answer(const Result<>& result = {})
+{
+    return result ? Json{{"ok", true}} : Refusal(result.Error());
+}
+
+Json State(const Driver& driver)
+{
+    Json buttons = Json::array();
+    for (const ReachableButton& button : driver.Buttons())
+    {
+        Json& entry = buttons.emplace_back(Json{{"name", button.Name}});
+        if (button.ItemId)
+            entry["song"] = *button.ItemId;
+        entry["x"] = RoundToInt(button.Position.x);
+        entry["y"] = RoundToInt(button.Position.y);
+    }
+
+    Json state = Answer();
+    state["clock"] = driver.Clock();
+    state["scene"] = driver.Scene();
+    state["popups"] = driver.PopUps();
+    state["buttons"] = buttons;
+    return state;
+}
+
+Json RunClock(Driver& driver, std::istream& line, void (Driver::*run)(double))
+{
+    double seconds = 0;
+    if (!Read(line, seconds) || seconds < 0 || seconds > LONGEST_STEP)
+        return Refusal("give the seconds, from 0 to a day's");
+    (driver.*run)(seconds);
+    return Answer();
+}
+
+Json Point(Driver& driver, std::istream& line, void (Driver::*touch)(Vec2))
+{
+    Vec2 pixel{0};
+    if (!Read(line, pixel.x, pixel.y))
+        return Refusal("give X and Y in pixels");
+    (driver.*touch)(pixel);
+    return Answer();
+}
+
+Json MoveFinger(Driver& driver, std::istream& line)
+{
+    std::string phase;
+    line >> phase;
+    if (phase == "down")
+        return Point(driver, line, &Driver::TouchDown);
+    if (phase == "move")
+        return Point(driver, line, &Driver::TouchMove);
+    if (phase == "up")
+        return Point(driver, line, &Driver::TouchUp);
+    return Refusal("give down, move or up");
+}
+
+Json Dispatch(Driver& driver, std::istream& line)
+{
+    std::string command;
+    line >> command >> std::ws;
+    if (command == "step")
+        return RunClock(driver, line, &Driver::Step);
+    if (command == "hitch")
+        return RunClock(driver, line, &Driver::Hitch);
+    if (command == "tap")
+        return Point(driver, line, &Driver::Tap);
+    if (command == "touch")
+        return MoveFinger(driver, line);
+    if (command == "state")
+        return State(driver);
+    if (int songID = 0; command == "play")
+        return Read(line, songID) ? Answer(driver.Play(songID)) : Refusal("give a song's id");
+    if (std::string file; command == "screenshot")
+        return std::getline(line, file) ? Answer(driver.Screenshot(file)) : Refusal("give a file's name");
+
+    if (command == "back")
+        driver.Back();
+    else if (command == "background")
+        driver.Background();
+    else if (command == "foreground")
+        driver.Foreground();
+    else if (command == "quit")
+        App().Quit();
+    else
+        return Refusal("unknown command: " + command);
+    return Answer();
+}
+} // namespace
+
+std::string Execute(Driver& driver, const std::string& line)
+{
+    std::istringstream words(line);
+    return Dispatch(driver, words).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+} // namespace Drive
