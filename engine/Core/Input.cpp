@@ -37,12 +37,13 @@ void Input::BeginStep()
 
     if (!m_pendingTouches.empty())
     {
-        m_touch = m_pendingTouches.front();
+        m_finger = m_pendingTouches.front();
         m_pendingTouches.pop_front();
     }
-    else if (TouchEnded())
-        m_touch.reset();
-    else if (m_touch)
-        m_touch->Phase = TouchPhase::Stationary;
+    else if (m_finger && m_finger->Phase == TouchPhase::Ended)
+        m_finger.reset();
+    else if (m_finger)
+        m_finger->Phase = TouchPhase::Stationary;
+    m_touch = m_finger;
 }
 } // namespace Engine

@@ -40,8 +40,9 @@ public:
     // UTF-8, with '\b' for a backspace and '\n' for the return key.
     const std::string& TypedText() const { return m_keys.Text; }
 
-    // Takes this step's back key away from whatever runs later, for something that covers the game.
+    // These take this step's input away from whatever runs later, for something that covers the game.
     void ConsumeBack() { m_keys.Back = false; }
+    void ConsumeTouch() { m_touch.reset(); }
 
     // What the host reports is seen from the next step on. A press and its release never share a step.
     void PressAt(Vec2 position);
@@ -66,7 +67,8 @@ private:
         std::string Text;
     };
 
-    std::optional<Touch> m_touch;
+    std::optional<Touch> m_finger;
+    std::optional<Touch> m_touch; // the finger, unless it has been consumed
     std::deque<Touch> m_pendingTouches;
     bool m_isPressed = false; // once every pending touch has been seen
     Keys m_keys;

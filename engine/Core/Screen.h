@@ -19,5 +19,9 @@ struct Screen
     bool KeepAwake = false;
 
     Vec2 Size() const { return {Width, Height}; }
+
+    // A window of any size stands for a phone's screen: at least 360 by 640 points, of 160 to the inch.
+    float PixelsPerPoint() const { return std::min(Size().x / 360, Size().y / 640); }
+    float DotsPerInch() const { return 160 * PixelsPerPoint(); }
 };
 } // namespace Engine

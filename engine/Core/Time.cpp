@@ -14,6 +14,7 @@ struct Clock
     float Delta = 0;
     float RealDelta = 0;
     float Scale = 1;
+    bool IsHeld = false;
     std::int64_t StepCount = 0;
 };
 
@@ -53,12 +54,18 @@ void SetScale(float scale)
     clock.Scale = scale;
 }
 
+void SetHeld(bool held)
+{
+    clock.IsHeld = held;
+}
+
 void BeginStep(double seconds, double lag)
 {
+    const double scaled = clock.IsHeld ? 0 : seconds * clock.Scale;
     clock.RealDelta = static_cast<float>(seconds);
     clock.RealNow += seconds;
-    clock.Delta = static_cast<float>(seconds * clock.Scale);
-    clock.Now += seconds * clock.Scale;
+    clock.Delta = static_cast<float>(scaled);
+    clock.Now += scaled;
     clock.Lag = lag;
     ++clock.StepCount;
 }

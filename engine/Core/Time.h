@@ -17,6 +17,9 @@ double Lag();
 float Scale();
 void SetScale(float scale);
 
+// While held, game time stands still whatever its scale: for something that covers the game from outside.
+void SetHeld(bool held);
+
 // For the Application alone.
 void BeginStep(double seconds, double lag);
 } // namespace Engine::Time
