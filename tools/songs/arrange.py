@@ -7,6 +7,9 @@ from styles import DRUMS, INSTRUMENTS
 RING_OUT = 3.0  # seconds after the closing chord
 FORCE = {"intro": 0.82, "verse": 0.9, "bridge": 0.8, "chorus": 1.0}
 DRUM_VELOCITY = {"X": 112, "x": 88, "o": 56}
+SLOW_DRUMS = {DRUMS["sleigh"]: 0.025, DRUMS["shaker"]: 0.02}  # seconds early, as they take that long to speak
+SLOW_DOUBLE = 0.015
+HIGH_VOICES = ("flute", "violin", "oboe")  # other doubles would be shrill at the tune's own pitch
 FILL = (38, 38, 50, 48, 47, 45, 43, 41)  # snare, then down the toms
 
 
@@ -45,8 +48,9 @@ class Arrangement:
         self.length = score.seconds(self._ending()) + RING_OUT
 
     def _add(self, player, beat, length, pitch, velocity):
-        end = self.score.seconds(beat + length) - 0.02
-        player.notes.append((self.score.seconds(beat), end, pitch, min(127, round(velocity))))
+        early = SLOW_DRUMS.get(pitch, 0) if player is self.drums else SLOW_DOUBLE * (player is self.double)
+        start, end = self.score.seconds(beat) - early, self.score.seconds(beat + length) - early - 0.02
+        player.notes.append((max(0, start), end, pitch, min(127, round(velocity))))
 
     def _melody(self):
         for note in self.score.notes:
@@ -54,14 +58,14 @@ class Arrangement:
             velocity = (112 if note.beat % 2 == 0 else 104) * FORCE[section.role] ** 0.5
             self._add(self.lead, note.beat, note.length * 0.92, note.pitch, velocity)
             if section.role == "chorus" or "double" in section.marks:
-                octave = 0 if section.role == "chorus" else -12
+                octave = 0 if section.role == "chorus" and self.score.get("double") in HIGH_VOICES else -12
                 self._add(self.double, note.beat, note.length * 0.9, note.pitch + octave, velocity * 0.85)
 
     def _shimmer(self, slide_beats):
         """Every fish along a slide is heard as a tone of the chord."""
         for index, beat in enumerate(slide_beats):
             tones = self.score.chord_at(beat).tones(76)
-            self._add(self.shimmer, beat, 0.5, tones[index % len(tones)], 92)
+            self._add(self.shimmer, beat, 0.5, tones[index % len(tones)], 100)
 
     def _pad(self, section):
         if section.role == "verse" and "double" not in section.marks:
@@ -123,6 +127,6 @@ class Arrangement:
             self._add(self.bass, beat, score.bar, 33 + (home.root - 33) % 12, 108)
             self._add(self.drums, beat, 2, DRUMS["kick"], 112)
         self._add(self.drums, last, 2, DRUMS["crash"], 100)
-        for player in (self.lead, self.double):
-            self._add(player, last, score.bar, 72 + home.root % 12, 108)
+        self._add(self.lead, last, score.bar, 72 + home.root % 12, 108)
+        self._add(self.double, last, score.bar, 60 + home.root % 12, 100)
         return last

@@ -41,12 +41,14 @@ def chart_faults(record, rules):
     times, path = np.array([event["StartTime"] for event in events]), met_positions(events)
     stray = SWING * np.array([event["shortNoteType"] == chart.SWINGING for event in events])
     steps = np.abs(np.diff(path)) + stray[1:] + stray[:-1]
+    # A cushion that a button is still moving may lie up to a lane and a half off the line.
+    is_moved = path != [event["PosX"] for event in events]
+    slack = 0.01 + 1.5 * chart.LANE * (is_moved[1:] | is_moved[:-1])
     rests = np.diff([event["StartTime"] for event in events if event["IsMainNote"]])
     zone_ends = [index for zone in record["blankRoads"] + record["characterRoads"] for index in zone.values()]
     demands = {
         "the first note is not at the start": times[0] == 0,
-        # A cushion that a button is still moving may lie up to a lane and a half off the line.
-        "a step is too fast": all(steps <= rules.speed * np.diff(times) + 1.5 * chart.LANE),
+        "a step is too fast": all(steps <= rules.speed * np.diff(times) + slack),
         "a wait is too long": max(rests) <= LONGEST_WAIT,
         "zones are out of order": zone_ends == sorted(set(zone_ends)),
         "a zone is not bounded by main notes": all(events[index]["IsMainNote"] for index in zone_ends),
