@@ -1,0 +1,39 @@
+// Turns the loaded song's chart into a level, fixes the speed of the run and hands the level to the referee.
+#pragma once
+
+#include "engine/Core/ClassWide.h"
+#include "engine/Core/Result.h"
+#include "engine/Scene/Component.h"
+#include "game/MainGame/Level/LevelDataModel.h"
+
+namespace Zendrik::Tunefurs
+{
+class TF_GamePlay;
+
+class LevelLoader final : public Component
+{
+public:
+    using Zones = std::vector<MapEditor::BlankRoadEditorData>;
+
+    static inline float& firstNoteStartTime = ClassWide(0.0f);
+    static inline float& startNotePositionZ = ClassWide(0.0f);
+
+    Handle<TF_GamePlay> gamePlay;
+
+    // A chart that cannot become a level changes nothing.
+    Result<> LoadLevel();
+
+    // Lays a playable chart out at the current speed.
+    static LevelDataModel BuildLevel(const SongMusicDataModel& chart);
+
+    // At the speed of the moment, and without the offset of an endless round.
+    static float CalculateNotePositionZ(float startTime);
+    static float CalculateStartNotePositionZ(const EventNoteData& firstNote);
+    static float ConvertTilePerSec2Speed(float tilesPerSecond);
+
+    // The first of the zones is the current one. CheckInBlankRoad takes it out at the note that closes it.
+    static bool IsFirstNoteInBlankRoad(const Zones& blankRoads, const EventNoteData& eventNote);
+    static bool IsEndNoteInBlankRoad(const Zones& blankRoads, const EventNoteData& eventNote);
+    static bool CheckInBlankRoad(Zones& blankRoads, const EventNoteData& eventNote, bool& isInBlankRoad);
+};
+} // namespace Zendrik::Tunefurs
