@@ -1,0 +1,83 @@
+// Lays the ground of a run: segments from main note to main note, with gaps where the chart has zones.
+#pragma once
+
+#include "engine/Core/Math.h"
+#include "engine/Scene/Component.h"
+#include "framework/Namespace.h"
+
+#include <deque>
+#include <vector>
+
+struct EventNoteData;
+struct SongMusicDataModel;
+
+namespace Engine
+{
+class Template;
+}
+
+namespace Zendrik::Tunefurs
+{
+class RoadMesh;
+class SimpleRoad;
+
+class RoadMainGameManager final : public Component
+{
+public:
+    // The IndexNote of a segment's first and last main note.
+    struct NotePair
+    {
+        int x;
+        int y;
+
+        friend bool operator==(NotePair, NotePair) = default;
+    };
+
+    static std::vector<NotePair> GenIndexSimpleRoads(const SongMusicDataModel& songMusicData,
+                                                     const EventNoteData& lastNote);
+
+    Handle<GameObject> roadParent;
+    Handle<RoadMesh> LeadIn; // the road before the first segment; may be absent
+    const Template* SegmentTemplate = nullptr;
+    const Template* BlankZoneTemplate = nullptr;
+    const Template* CharacterZoneTemplate = nullptr;
+    Vec3 startOffset{0};
+    Vec3 endOffset{0};
+    std::vector<Handle<SimpleRoad>> listSimpleRoads; // in the order of their making
+
+    void Init();
+
+    // The road of the next round. What no rewind can bring back into view is given up.
+    void LoopRoad(Vec3 posInit, float size);
+
+    // Builds every segment again, where it lay, in the current theme.
+    void ClearListSimpleRoads();
+
+    // For a rewind to a point in the space of the moving road: shows the segments from there on again and re-arms
+    // their end boxes. Null when the point lies over a gap.
+    SimpleRoad* FindOnGround(Vec3 checkPoint);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    struct Stretch
+    {
+        Vec3 Start;
+        float Length;
+        float EndTime;
+
+        float EndZ() const { return Start.z + Length; }
+    };
+
+    void ChooseSegmentTemplate();
+    void AddSegment(const Stretch& stretch);
+    void AddZones(const SongMusicDataModel& chart);
+    void HideUntilNear(GameObject& piece);
+    void RetireWhatIsLongPast();
+
+    std::vector<Stretch> m_stretches;                          // one for each of listSimpleRoads
+    std::vector<std::pair<Handle<GameObject>, float>> m_zones; // with the z at which each ends
+    std::deque<Handle<GameObject>> m_waiting;                  // hidden until they come near, nearest first
+};
+} // namespace Zendrik::Tunefurs
