@@ -52,7 +52,7 @@ public:
     bool CheckVersionToDownloadFile(const GameConfigVersion& offered);
     void LoadListSongServers();
     void LoadListSongServersABTestSong();
-    void DownloadSongServers(Action onSaved = {});
+    void DownloadSongServers();
     std::string GetFileNameChangeByConfig(const std::string& baseName);
     std::string GetFileNameSpecificLocation(const std::string& name);
     std::string GetCountryCode() const;

@@ -119,7 +119,7 @@ private:
     double LTVCheckCheckpointPassed() const;
 
     bool m_isInit = false;
-    std::optional<double> m_lastTimeSave; // game time of the last accepted request
+    bool m_isWritePending = false;
 
     // Each is empty while there is nothing left to report.
     std::optional<int> m_adsCurrentCheckpoint;
