@@ -2,9 +2,35 @@
 
 #include "engine/Core/Device.h"
 #include "engine/Core/Services.h"
+#include "engine/Storage/FileSystem.h"
+#include "engine/Storage/Preferences.h"
+#include "engine/Storage/SaveStore.h"
+#include "engine/Storage/Settings.h"
 
 namespace Engine
 {
+namespace
+{
+struct SaveStoreSettings
+{
+    std::string Password;
+};
+BOOST_DESCRIBE_STRUCT(SaveStoreSettings, (), (Password))
+
+Result<> ProvideStorage(const HostOptions& options)
+{
+    auto& settings = Use<Settings>();
+    if (const Result<> merged = options.SettingsFile.empty() ? Result<>{} : settings.MergeFile(options.SettingsFile);
+        !merged)
+        return merged;
+
+    auto& files = Provide<FileSystem>(options.DataFolder);
+    Provide<Preferences>(files);
+    Provide<SaveStore>(files, settings.Section<SaveStoreSettings>("SaveStore").Password);
+    return files.MakeFolder("");
+}
+} // namespace
+
 Result<> ProvidePlatform(const HostOptions& options)
 {
     auto& device = Use<Device>();
@@ -12,6 +38,6 @@ Result<> ProvidePlatform(const HostOptions& options)
     device.ApplicationIdentifier = APPLICATION_IDENTIFIER;
     device.IsInternetReachable = !options.IsOffline;
     device.LaunchDeepLink = options.DeepLink;
-    return {};
+    return ProvideStorage(options);
 }
 } // namespace Engine

@@ -1,0 +1,40 @@
+// The persistent data folder. A service that may be used from any thread.
+// Paths are relative to the folder, and one that would leave it fails.
+#pragma once
+
+#include "engine/Core/Result.h"
+#include "engine/Core/Services.h"
+
+#include <atomic>
+#include <string_view>
+
+namespace Engine
+{
+class FileSystem
+{
+public:
+    explicit FileSystem(std::string folder) : m_folder(std::move(folder)) {}
+    virtual ~FileSystem() = default;
+
+    const std::string& Folder() const { return m_folder; }
+
+    // Whatever fails, or whenever the process dies, the file is wholly old or wholly new. Makes the folders on the way.
+    Result<> Write(std::string_view path, std::string_view bytes);
+
+    bool Exists(std::string_view path) const;
+
+    // The steps that all else is made of; a test overrides one to make it fail.
+    virtual Result<std::string> Read(std::string_view path) const;
+    virtual Result<> Append(std::string_view path, std::string_view bytes); // makes the file if need be
+    virtual Result<> Flush(std::string_view path);
+    virtual Result<> Rename(std::string_view from, std::string_view to);
+    virtual Result<> Remove(std::string_view path);     // succeeds when there is no such file
+    virtual Result<> MakeFolder(std::string_view path); // "" is the data folder itself
+
+private:
+    Result<std::string> Resolve(std::string_view path) const;
+
+    std::string m_folder;
+    std::atomic<unsigned> m_writeCount = 0;
+};
+} // namespace Engine

@@ -1,0 +1,58 @@
+#include "engine/Storage/Resources.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+namespace Engine
+{
+namespace
+{
+bool ExistsUnder(const std::string& folder, std::string_view file)
+{
+    return IsContainedPath(file) && IsFile(fmt::format("{}/{}", folder, file));
+}
+
+Result<std::string> ReadUnder(const std::string& folder, std::string_view file)
+{
+    if (!IsContainedPath(file))
+        return Failure{fmt::format("\"{}\" is not a resource path", file)};
+    return ReadWholeFile(fmt::format("{}/{}", folder, file));
+}
+} // namespace
+
+bool Resources::Exists(std::string_view file) const
+{
+    return ExistsUnder(m_folder + "/assets", file);
+}
+
+Result<std::string> Resources::ReadBytes(std::string_view file) const
+{
+    return ReadUnder(m_folder + "/assets", file);
+}
+
+Result<std::string> Resources::ReadText(std::string_view path) const
+{
+    return ReadBytes(fmt::format("{}.json", path));
+}
+
+bool Resources::HasPicture(std::string_view path) const
+{
+    return ExistsUnder(m_folder + "/pictures", fmt::format("{}.png", path));
+}
+
+Result<std::string> Resources::ReadPicture(std::string_view path) const
+{
+    return ReadUnder(m_folder + "/pictures", fmt::format("{}.png", path));
+}
+
+void RequireResource(std::string_view path, const Field& target)
+{
+    const Result<std::string> text = Use<Resources>().ReadText(path);
+    if (const Result<> read = text ? ReadJson(*text, target) : Failure{text.Error()}; !read)
+    {
+        fmt::print(stderr, "The resource {} is broken: {}\n", path, read.Error());
+        std::abort();
+    }
+}
+} // namespace Engine

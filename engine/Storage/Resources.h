@@ -1,0 +1,54 @@
+// The built-in resources, by their path under assets/. A service; its reads may be made from any thread.
+#pragma once
+
+#include "engine/Core/Services.h"
+#include "engine/Storage/Json.h"
+#include "engine/Storage/Paths.h"
+
+namespace Engine
+{
+class Resources
+{
+public:
+    // `folder` holds assets/, storage/ and pictures/.
+    explicit Resources(std::string folder = ExecutableFolder()) : m_folder(std::move(folder)) {}
+
+    // `file` has its extension: "Music/CanCan.ogg".
+    bool Exists(std::string_view file) const;
+    Result<std::string> ReadBytes(std::string_view file) const;
+
+    // "TF_GameConfig" is assets/TF_GameConfig.json.
+    Result<std::string> ReadText(std::string_view path) const;
+
+    // The PNG that was drawn from the SVG of that path: "UI/Icons/Coin".
+    bool HasPicture(std::string_view path) const;
+    Result<std::string> ReadPicture(std::string_view path) const;
+
+    // The whole path of what a storage server would serve.
+    std::string StorageFolder() const { return m_folder + "/storage"; }
+
+private:
+    std::string m_folder;
+};
+
+template <class T>
+Result<T> LoadRecord(std::string_view path)
+{
+    T record{};
+    const Result<std::string> text = Use<Resources>().ReadText(path);
+    if (const Result<> read = text ? ReadJson(*text, FieldOf(record)) : Failure{text.Error()}; !read)
+        return Failure{std::string(path) + ": " + read.Error()};
+    return record;
+}
+
+// For a resource without which the game is broken: says what is wrong with it and stops.
+void RequireResource(std::string_view path, const Field& target);
+
+template <class T>
+T RequireRecord(std::string_view path)
+{
+    T record{};
+    RequireResource(path, FieldOf(record));
+    return record;
+}
+} // namespace Engine
