@@ -1,0 +1,53 @@
+// The catalogue of cat skins, in the order of the shop.
+#pragma once
+
+#include "engine/Core/Color.h"
+#include "engine/Render/Sprite.h"
+#include "framework/Namespace.h"
+
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
+
+namespace Zendrik::Tunefurs
+{
+enum class PriceType
+{
+    Free,
+    Ads,
+    VIP, // coins
+    FirstWinGame,
+    DailyReward
+};
+BOOST_DESCRIBE_ENUM(PriceType, Free, Ads, VIP, FirstWinGame, DailyReward)
+
+struct ItemPrice
+{
+    PriceType Type = PriceType::Free;
+    int Value = 0; // rewarded ads or coins
+};
+BOOST_DESCRIBE_STRUCT(ItemPrice, (), (Type, Value))
+
+struct CatShopModel
+{
+    int ID = 0;
+    std::string Name;
+    std::string ModelName; // its template under "Prefabs/Ingame/Cat/"
+    SpriteRef Icon;        // a portrait of that model, 384 pixels square
+    Color ColorBgMask = WHITE;
+    ItemPrice Price;
+    bool isBall = false;
+};
+BOOST_DESCRIBE_STRUCT(CatShopModel, (), (ID, Name, ModelName, ColorBgMask, Price, isBall))
+
+struct CatShopDatabase
+{
+    static const CatShopDatabase& Instance();
+
+    std::vector<CatShopModel> ListCats;
+
+    // Null when there is none.
+    const CatShopModel* GetCat(int catID) const;
+    const CatShopModel* FindCatFirstWinGame() const;
+};
+BOOST_DESCRIBE_STRUCT(CatShopDatabase, (), (ListCats))
+} // namespace Zendrik::Tunefurs
