@@ -26,6 +26,7 @@ float Evaluate(Ease ease, float progress)
     case Ease::OutBack: return glm::backEaseOut(progress);
     case Ease::OutElastic: return glm::elasticEaseOut(progress);
     case Ease::OutBounce: return glm::bounceEaseOut(progress);
+    case Ease::InOutBack: return glm::backEaseInOut(progress);
     }
     return progress;
 }

@@ -18,7 +18,8 @@ enum class Ease
     InBack,
     OutBack,
     OutElastic,
-    OutBounce
+    OutBounce,
+    InOutBack
 };
 
 // 0 at progress 0 and 1 at progress 1.

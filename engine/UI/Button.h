@@ -4,6 +4,8 @@
 #include "engine/Core/Callback.h"
 #include "engine/UI/Control.h"
 
+#include <fmt/core.h> // has a Handler of its own, and so must come before the macro
+
 #include <optional>
 #include <string>
 
@@ -44,5 +46,5 @@ public:
 } // namespace Engine
 
 // Handler(popup, OnButtonContinue) calls that method of that component, for as long as the component lives.
-#define Handler(owner, method) \
+#define Handler(owner, method)                                                                                         \
     (::Engine::ButtonHandler{#method, ::Engine::Guarded(owner, [target = &(owner)] { target->method(); })})

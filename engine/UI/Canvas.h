@@ -1,5 +1,5 @@
-// The root of a tree of rectangles. It covers the screen wherever its object hangs, even under another canvas, and is
-// drawn over the world, children over parents. Call KeepAcrossScenes on its object for one that outlives the scene.
+// The root of a tree of rectangles: it covers the screen and is drawn over the world, children over parents. Under
+// another canvas it keeps its place and scale in that tree, and has only its own order.
 #pragma once
 
 #include "engine/Core/Math.h"
@@ -41,6 +41,9 @@ public:
     // Pixels to a unit. Without a CanvasScaler it is the largest at which the reference resolution fits the screen.
     float ScaleFactor() const;
     Vec2 Size() const;
+
+    // The canvas that it is nested in, if any.
+    const Canvas* Outer() const;
 
 protected:
     void OnEnable() override;

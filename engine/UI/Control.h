@@ -18,11 +18,10 @@ public:
 protected:
     friend class UISystem;
 
-    // Positions are pixels. A press ends in OnRelease, or in OnCancel when a scroller takes it over.
+    // Positions are pixels. A press that a scroller takes over is released as if the finger had left.
     virtual void OnPress(Vec2 /*position*/) {}
     virtual void OnDrag(Vec2 /*position*/) {}
     virtual void OnRelease(bool /*isStillOver*/) {}
-    virtual void OnCancel() { OnRelease(false); }
 };
 
 // For dimmers, cards, ads and overlays: what it covers cannot be pressed.

@@ -13,7 +13,7 @@ namespace Engine
 {
 class Canvas;
 class Control;
-class Painter;
+class Overlay;
 
 struct ReachableButton
 {
@@ -35,7 +35,7 @@ public:
     Control* Focus() const;
     void ClearFocus() { m_focus = nullptr; }
 
-    void Draw(Painter& painter) const;
+    void Draw(Overlay& overlay) const;
 
 private:
     friend class Canvas;
@@ -47,6 +47,7 @@ private:
     void Release(Vec2 position);
     void CancelPress();
     void TurnWheel(float notches, Vec2 position) const;
+    void Paint(Overlay& overlay) const;
     std::vector<Canvas*> BackToFront() const;
 
     std::vector<Canvas*> m_canvases;

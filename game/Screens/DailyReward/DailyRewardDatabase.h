@@ -32,6 +32,8 @@ struct DailyRewardDatabase
 {
     std::vector<RewardPack> m_packs;
 
+    static DailyRewardDatabase Packaged();
+
     int totalPack() const { return static_cast<int>(m_packs.size()); }
     const std::vector<RewardPack>& AllPacks() const { return m_packs; }
 };

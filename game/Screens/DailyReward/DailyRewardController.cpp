@@ -1,0 +1,76 @@
+#include "game/Screens/DailyReward/DailyRewardController.h"
+
+#include "engine/Core/DateTime.h"
+#include "engine/Core/Log.h"
+#include "engine/Storage/Preferences.h"
+#include "engine/Storage/Resources.h"
+#include "framework/Manager/ProfileManager.h"
+#include "framework/Observer/EventDispatcher.h"
+#include "framework/UI/UIPopUpManager.h"
+#include "game/Screens/DailyReward/UI_PopUp_DailyReward.h"
+
+namespace Zendrik::DailyReward
+{
+DailyRewardController* DailyRewardController::Instance()
+{
+    if (!instance)
+        Log::Error("DailyRewardController instance is null!");
+    return instance.Get();
+}
+
+int DailyRewardController::NextRewardIndex()
+{
+    return std::max(Use<Preferences>().GetInt(NEXT_REWARD_INDEX, 0), 0);
+}
+
+void DailyRewardController::Awake()
+{
+    if (instance)
+        return Object().Destroy();
+    instance = *this;
+    Object().KeepAcrossScenes();
+}
+
+bool DailyRewardController::IsDailyRewardReady() const
+{
+    if (!ProfileManager::Instance().CanShowDailyReward() || NextRewardIndex() >= m_rewardData.totalPack())
+        return false;
+    const std::optional<DateTime> lastClaim = ParseIso8601(Use<Preferences>().GetString(REWARD_CLAIM_DATETIME));
+    return !lastClaim || DateOf(Use<WallClock>().Now()) > DateOf(*lastClaim);
+}
+
+void DailyRewardController::ShowDailyRewardPopUp()
+{
+    UIPopUpManager::Instance()
+        .CreatePopUp<UI_PopUp_DailyReward>("Prefabs/UI_PopUp_DailyReward", PopUpAppearType::None,
+                                           UIPopUpManager::APPEAR_TIME, Vec3(0), true, false, true)
+        .Setup(*this);
+}
+
+void DailyRewardController::OnClaimReward(int multiplier, const RewardItem& reward)
+{
+    auto& preferences = Use<Preferences>();
+    preferences.SetInt(NEXT_REWARD_INDEX, NextRewardIndex() + 1);
+    preferences.SetString(REWARD_CLAIM_DATETIME, ToIso8601(Use<WallClock>().Now()));
+    preferences.Save();
+
+    auto& profile = ProfileManager::Instance();
+    if (reward.type == RewardType::Coin)
+        return profile.CurrencyCoinEarn(multiplier * reward.amount, "daily_reward", 0);
+    profile.UnlockCat(reward.amount);
+    profile.SetCurrentCatID(reward.amount);
+    PostEvent(*this, Tunefurs::TunefursEventID::OnPreviewCat, Tunefurs::CatPreview{reward.amount, false});
+}
+
+DailyRewardDatabase DailyRewardDatabase::Packaged()
+{
+    return RequireRecord<DailyRewardDatabase>("Database/DailyRewardDatabase");
+}
+
+DailyRewardController& AddDailyRewardController(GameObject& scene)
+{
+    auto& controller = scene.AddChild("DailyRewardController").Add<DailyRewardController>();
+    controller.m_rewardData = DailyRewardDatabase::Packaged();
+    return controller;
+}
+} // namespace Zendrik::DailyReward

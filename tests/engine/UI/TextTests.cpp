@@ -1,0 +1,74 @@
+#include "engine/UI/GlyphAtlas.h"
+#include "engine/UI/TextBlock.h"
+#include "tests/Support/UITest.h"
+
+using namespace Engine;
+
+namespace
+{
+using TextTest = UITest;
+
+TEST_F(TextTest, TextWrapsThenShrinksThenEndsInAnEllipsis)
+{
+    const struct
+    {
+        Vec2 Box;
+        bool Wraps;
+        std::size_t Lines;
+        bool Shrunk;
+        bool Truncated;
+    } cases[] = {{{900, 80}, false, 1, false, false},
+                 {{520, 80}, false, 1, true, false},
+                 {{200, 80}, false, 1, true, true},
+                 {{420, 200}, true, 2, false, false},
+                 {{150, 90}, true, 2, true, true}};
+    for (const auto& expected : cases)
+    {
+        SCOPED_TRACE(expected.Box.x);
+        const TextBlock block = SetText(Use<Typeface>(), "In the Hall of the Mountain",
+                                        {.Size = 50, .Wraps = expected.Wraps}, expected.Box);
+        EXPECT_EQ(block.Lines.size(), expected.Lines);
+        EXPECT_EQ(block.FontSize < 50, expected.Shrunk);
+        EXPECT_EQ(block.IsTruncated, expected.Truncated);
+        EXPECT_LE(block.Size.x, expected.Box.x);
+        EXPECT_LE(block.Size.y, expected.Box.y);
+    }
+}
+
+TEST_F(TextTest, OtherScriptsComeFromTheFallBackInTheirOwnDirection)
+{
+    const Typeface& typeface = Use<Typeface>();
+    const ShapedLine word = typeface.Shape("אב");
+    ASSERT_EQ(word.Glyphs.size(), 2u);
+    EXPECT_EQ(word.Glyphs[1].Id.Face, 1);
+    EXPECT_EQ(word.Glyphs[1].Id.Index, typeface.Shape("א").Glyphs[0].Id.Index);
+    EXPECT_NE(word.Glyphs[0].Id.Index, word.Glyphs[1].Id.Index);
+
+    EXPECT_EQ(typeface.Shape("a\xFF\xE2\x82z").Glyphs.size(), 4u);
+}
+
+TEST_F(TextTest, AHuggingLabelFollowsItsText)
+{
+    auto& text = AddRect(NewCanvas(), "Label", At::Center()).Add<Text>("8");
+    text.HugsWidth = text.HugsHeight = true;
+    RunFrames();
+    const float oneDigit = SizeOf(text.Object()).x;
+    text.Value = "888";
+    RunFrames();
+    EXPECT_GT(oneDigit, 0);
+    EXPECT_NEAR(SizeOf(text.Object()).x, 3 * oneDigit, 2);
+}
+
+TEST_F(TextTest, AFullAtlasSaysSoAndCanBeginAgain)
+{
+    GlyphAtlas atlas;
+    const GlyphId letter = Use<Typeface>().Shape("W").Glyphs[0].Id;
+    EXPECT_NEAR(atlas.Find(letter, 100, 10).Area.Size().x - atlas.Find(letter, 100, 0).Area.Size().x, 0.2, 0.021);
+
+    for (float size = 256; size > 1 && !atlas.IsFull(); --size)
+        atlas.Find(letter, size, 40);
+    ASSERT_TRUE(atlas.IsFull());
+    atlas.Clear();
+    EXPECT_FALSE(atlas.Find(letter, 256, 40).Area.IsEmpty());
+}
+} // namespace
