@@ -6,15 +6,39 @@ foreach(folder assets storage)
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${folder} SYMBOLIC)
 endforeach()
 
-file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets ${PROJECT_SOURCE_DIR}/assets/*.svg)
-foreach(drawing ${drawings})
-    cmake_path(REPLACE_EXTENSION drawing LAST_ONLY png OUTPUT_VARIABLE name)
+set(assets ${PROJECT_SOURCE_DIR}/assets)
+
+# A further argument is a style sheet to draw it with.
+function(add_picture drawing name)
+    cmake_path(REPLACE_EXTENSION name LAST_ONLY png)
     set(picture ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/pictures/${name})
+    list(TRANSFORM ARGN PREPEND --stylesheet= OUTPUT_VARIABLE styling)
     add_custom_command(OUTPUT ${picture}
-        COMMAND ${RSVG_CONVERT} --output ${picture} ${PROJECT_SOURCE_DIR}/assets/${drawing}
-        DEPENDS ${PROJECT_SOURCE_DIR}/assets/${drawing}
+        COMMAND ${RSVG_CONVERT} ${styling} --output ${picture} ${assets}/${drawing}
+        DEPENDS ${assets}/${drawing} ${ARGN}
         COMMENT "Drawing ${name}"
         VERBATIM)
-    list(APPEND pictures ${picture})
+    set(pictures ${pictures} ${picture} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${assets} ${assets}/*.svg)
+set(plain_drawings ${drawings})
+
+# Themes/PLACE/LOOK.css colours the place's drawings, and the shapes that all themes share, into Themes/PLACE/LOOK/.
+file(GLOB looks CONFIGURE_DEPENDS RELATIVE ${assets} ${assets}/Themes/*/*.css)
+foreach(look ${looks})
+    cmake_path(GET look PARENT_PATH place)
+    cmake_path(REMOVE_EXTENSION look OUTPUT_VARIABLE folder)
+    set(coloured ${drawings})
+    list(FILTER coloured INCLUDE REGEX "^(${place}|Themes/Shapes)/")
+    list(REMOVE_ITEM plain_drawings ${coloured})
+    foreach(drawing ${coloured})
+        cmake_path(GET drawing FILENAME name)
+        add_picture(${drawing} ${folder}/${name} ${assets}/${look})
+    endforeach()
+endforeach()
+
+foreach(drawing ${plain_drawings})
+    add_picture(${drawing} ${drawing})
 endforeach()
 add_custom_target(assets DEPENDS ${pictures})

@@ -56,7 +56,6 @@ private:
     {
         std::deque<Entry> Queue;
         double Elapsed = 0; // in the first of the queue
-        double Age = 0;     // since it was set: timelines with a period of their own run on from clip to clip
     };
 
     const SkeletonClip* FindClip(std::string_view name) const;
@@ -64,5 +63,6 @@ private:
     std::shared_ptr<const SkeletonData> m_data;
     const SkinData* m_skin = nullptr;
     std::map<int, Track> m_tracks;
+    double m_clock = 0; // for the timelines that have a period of their own
 };
 } // namespace Engine

@@ -6,18 +6,28 @@
 #pragma once
 
 #include "engine/Animation/Skeleton.h"
-#include "engine/Scene/Component.h"
+#include "engine/Render/Drawable.h"
+#include "engine/Render/Sprite.h"
+#include "engine/Render/Triangles.h"
 
 namespace Engine
 {
-class SkeletonAnimation final : public Component, public Skeleton
+class SkeletonAnimation final : public Drawable, public Skeleton
 {
 public:
     explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data = {});
 
     Color Tint = WHITE;
+    Hazing Haze = Hazing::Fade;
+    int SortingOrder = 0;
+
+    void Draw(WorldPass& pass) override;
 
 protected:
     void Update() override;
+
+private:
+    SpriteRef m_sheet;
+    std::vector<BonePose> m_poses;
 };
 } // namespace Engine

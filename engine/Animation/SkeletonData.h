@@ -38,7 +38,7 @@ struct BoneTimeline
 {
     std::string Bone = {};
     std::vector<float> X = {}, Y = {}, Turn = {}, Scale = {}, ScaleY = {}, Alpha = {};
-    float Period = 0;    // when not 0, it repeats at this pace of its own instead of the animation's
+    float Period = 0;    // when not 0, it repeats at this pace, and runs already while its animation is queued
     float Phase = 0;     // the part of that period that is over at the start
     bool Linear = false; // rather than easing from key to key
 };

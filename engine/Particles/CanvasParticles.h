@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Particles/ParticleCloud.h"
+#include "engine/Render/Sprite.h"
 #include "engine/UI/Graphic.h"
 
 namespace Engine
@@ -24,6 +25,7 @@ protected:
 
 private:
     ParticleEffect m_effect;
+    SpriteRef m_picture;
     ParticleCloud m_cloud;
 };
 } // namespace Engine

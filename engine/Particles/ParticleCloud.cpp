@@ -27,6 +27,18 @@ float ShareInView(const ParticleEffect& effect, const EmitterPlace& place)
 }
 } // namespace
 
+Quad QuadOf(const ParticlePose& pose, Vec3 center, Vec3 right, Vec3 up)
+{
+    const float cosine = std::cos(Radians(pose.Angle));
+    const float sine = std::sin(Radians(pose.Angle));
+    const Vec3 across = (right * cosine + up * sine) * pose.Size.x;
+    const Vec3 along = (up * cosine - right * sine) * pose.Size.y;
+    const auto corner = [&](Vec2 uv) {
+        return Vertex{center + across * (uv.x - 0.5f) + along * (uv.y - 0.5f), uv, pose.Tint};
+    };
+    return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+}
+
 ParticleCloud::ParticleCloud() : m_random(Random(++cloudsMade).Next()) {}
 
 void ParticleCloud::Play(const ParticleEffect& effect, const EmitterPlace& place)

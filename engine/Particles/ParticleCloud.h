@@ -4,6 +4,7 @@
 
 #include "engine/Core/Random.h"
 #include "engine/Particles/ParticleEffect.h"
+#include "engine/Render/Triangles.h"
 
 #include <limits>
 #include <span>
@@ -30,6 +31,9 @@ struct ParticlePose
     float Angle;
     Color Tint;
 };
+
+// In the plane of `right` and `up`. Uv runs from (0, 0) at the picture's bottom left to (1, 1).
+Quad QuadOf(const ParticlePose& pose, Vec3 center, Vec3 right, Vec3 up);
 
 // Where the emitter stands in the space of its particles, and the stretch of its own z axis that is worth filling.
 struct EmitterPlace

@@ -3,16 +3,18 @@
 #pragma once
 
 #include "engine/Particles/ParticleCloud.h"
-#include "engine/Scene/Component.h"
+#include "engine/Render/Drawable.h"
+#include "engine/Render/Sprite.h"
 
 namespace Engine
 {
-class ParticleSystem final : public Component
+class ParticleSystem final : public Drawable
 {
 public:
     explicit ParticleSystem(ParticleEffect effect);
 
     ParticleEffect Effect; // all but the picture may be changed at any time
+    int SortingOrder = 10;
 
     void Play();
     void Stop();  // those that are out live on
@@ -20,12 +22,17 @@ public:
     bool IsPlaying() const { return m_cloud.IsPlaying(); }
     std::size_t ParticleCount() const { return m_cloud.Particles().size(); }
 
+    void Draw(WorldPass& pass) override;
+
 protected:
     void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;
 
 private:
+    EmitterPlace Place() const;
+
+    SpriteRef m_picture;
     ParticleCloud m_cloud;
 };
 

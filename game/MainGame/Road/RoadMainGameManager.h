@@ -3,13 +3,11 @@
 
 #include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
-#include "framework/Namespace.h"
+#include "framework/GameData/SongMusicDataModel.h"
 
-#include <deque>
+#include <map>
+#include <span>
 #include <vector>
-
-struct EventNoteData;
-struct SongMusicDataModel;
 
 namespace Engine
 {
@@ -37,8 +35,8 @@ public:
                                                      const EventNoteData& lastNote);
 
     Handle<GameObject> roadParent;
-    Handle<RoadMesh> LeadIn; // the road before the first segment; may be absent
-    const Template* SegmentTemplate = nullptr;
+    Handle<RoadMesh> LeadIn;                   // the road before the first segment
+    const Template* SegmentTemplate = nullptr; // for the themes that have none of their own
     const Template* BlankZoneTemplate = nullptr;
     const Template* CharacterZoneTemplate = nullptr;
     Vec3 startOffset{0};
@@ -53,8 +51,8 @@ public:
     // Builds every segment again, where it lay, in the current theme.
     void ClearListSimpleRoads();
 
-    // For a rewind to a point in the space of the moving road: shows the segments from there on again and re-arms
-    // their end boxes. Null when the point lies over a gap.
+    // For a rewind to a point in the space of the moving road: re-arms the end boxes, and shows again the segments that
+    // come back into view. Null when the point lies over a gap.
     SimpleRoad* FindOnGround(Vec3 checkPoint);
 
 protected:
@@ -70,14 +68,21 @@ private:
         float EndZ() const { return Start.z + Length; }
     };
 
-    void ChooseSegmentTemplate();
-    void AddSegment(const Stretch& stretch);
-    void AddZones(const SongMusicDataModel& chart);
+    struct Zone
+    {
+        Handle<GameObject> Object;
+        float EndZ;
+    };
+
+    SimpleRoad& AddSegment(const Stretch& stretch);
+    void AddZones(std::span<const MapEditor::BlankRoadEditorData> zones, const Template& kind);
+    void LayLeadIn();
     void HideUntilNear(GameObject& piece);
     void RetireWhatIsLongPast();
 
-    std::vector<Stretch> m_stretches;                          // one for each of listSimpleRoads
-    std::vector<std::pair<Handle<GameObject>, float>> m_zones; // with the z at which each ends
-    std::deque<Handle<GameObject>> m_waiting;                  // hidden until they come near, nearest first
+    std::vector<Stretch> m_stretches; // one for each of listSimpleRoads
+    std::vector<Zone> m_zones;
+    std::multimap<float, Handle<GameObject>> m_waiting; // hidden until they come near, by their z
+    bool m_wasRewound = false;
 };
 } // namespace Zendrik::Tunefurs

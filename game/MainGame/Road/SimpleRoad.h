@@ -10,6 +10,7 @@
 namespace Engine
 {
 class ParticleSystem;
+class Template;
 struct ParticleEffect;
 } // namespace Engine
 
@@ -37,6 +38,8 @@ public:
     bool CheckOnGround(Vec3 checkPoint) const;
     void ReactiveEndRoadBox();
 };
+
+extern const Template SIMPLE_ROAD;
 
 // A segment with `sideFx` along both of its edges.
 void BuildSimpleRoad(GameObject& root, const ParticleEffect& sideFx);

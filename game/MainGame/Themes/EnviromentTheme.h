@@ -21,6 +21,7 @@ public:
     void StopPlay();
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

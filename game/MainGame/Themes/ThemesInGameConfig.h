@@ -39,6 +39,7 @@ struct ThemesInGameConfig
 
     std::shared_ptr<const SkeletonData> m_animBGAsset; // may be absent
     Color AnimBgMaterial;                              // all that a material says here is a tint
+    SpriteRef AnimBgSheet;                             // held so that it is ready when the theme comes
     std::string SkinName;
     bool HasChangeAnim = false;
     std::string AnimationNameIntro;

@@ -1,0 +1,40 @@
+#include "game/MainGame/Stage/StageFraming.h"
+
+#include "engine/Core/Screen.h"
+#include "engine/Core/Services.h"
+#include "engine/Render/Camera.h"
+#include "engine/Scene/GameObject.h"
+#include "game/MainGame/Stage/StageLayout.h"
+
+namespace Zendrik::Tunefurs
+{
+namespace
+{
+constexpr Vec2 DESIGN_SIZE{1080, 1920};
+constexpr float SCENERY_WIDTH = 1440;
+constexpr float SKY_DEPTH = HORIZON_Z + 30;
+} // namespace
+
+void StageFraming::Frame()
+{
+    const Vec2 size = Use<Screen>().Size();
+    if (size == m_framedSize || size.x <= 0 || size.y <= 0)
+        return;
+    m_framedSize = size;
+
+    // Slopes are heights in the picture over depths before the camera.
+    const float aspect = size.x / size.y;
+    const float designSlope = std::tan(Radians(FieldOfView / 2));
+    const float topSlope = designSlope * std::max(1.0f, DESIGN_SIZE.x / DESIGN_SIZE.y / aspect);
+    const float horizonSlope = topSlope * (1 - 2 * HorizonFromTop);
+    const Vec3 position = Eye->Object().WorldPosition();
+    const float horizonDip = std::atan2(position.y - FLOOR_Y, HORIZON_Z - position.z);
+
+    Eye->FieldOfView = 2 * Degrees(std::atan(topSlope));
+    Eye->Object().Local.Rotation = Euler(Degrees(horizonDip + std::atan(horizonSlope)), 0, 0);
+
+    const float pixel = std::max(designSlope / DESIGN_SIZE.y, topSlope * aspect / SCENERY_WIDTH) * 2 * SKY_DEPTH;
+    Horizon->Local.Position = {0, horizonSlope * SKY_DEPTH, SKY_DEPTH};
+    Horizon->Local.Scale = Vec3(pixel);
+}
+} // namespace Zendrik::Tunefurs

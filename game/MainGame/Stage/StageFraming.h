@@ -1,0 +1,34 @@
+// Aims the camera for the shape of the screen, so that on any of them the road fits, the horizon lies at the same
+// height and the scenery stands on it.
+#pragma once
+
+#include "engine/Core/Math.h"
+#include "engine/Scene/Component.h"
+#include "framework/Namespace.h"
+
+namespace Engine
+{
+class Camera;
+}
+
+namespace Zendrik::Tunefurs
+{
+class StageFraming final : public Component
+{
+public:
+    Handle<Camera> Eye;
+    Handle<GameObject> Horizon; // a child of the camera; below it, a unit is a pixel of a scenery sheet
+
+    float HorizonFromTop = 0.31f; // of the screen's height
+    float FieldOfView = 62;       // on a 9:16 screen or a wider one; a taller one keeps the same width in view
+
+protected:
+    void Awake() override { Frame(); }
+    void LateUpdate() override { Frame(); }
+
+private:
+    void Frame();
+
+    Vec2 m_framedSize{0};
+};
+} // namespace Zendrik::Tunefurs
