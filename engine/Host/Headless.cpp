@@ -1,6 +1,9 @@
 #include "engine/Host/Headless.h"
 
+#include "engine/Audio/Audio.h"
+#include "engine/Audio/WavRecorder.h"
 #include "engine/Core/Random.h"
+#include "engine/Net/Http.h"
 #include "engine/Core/Screen.h"
 #include "engine/Host/Platform.h"
 #include "engine/Scene/Application.h"
@@ -36,6 +39,10 @@ Result<> ProvideHeadlessHost(const HeadlessOptions& options)
     Provide<WallClock, SteppedWallClock>(options.Now.value_or(SystemWallClock().Now()));
     Provide<Random>(options.Seed);
 
+    auto& audio = Provide<Audio>(AudioOutput::Loopback);
+    if (!options.RecordFile.empty() && !Provide<WavRecorder>(audio, options.RecordFile).IsWriting())
+        return Failure{options.RecordFile + " cannot be written"};
+
     auto& screen = Use<Screen>();
     screen.SafeInsetTop = options.SafeInsetTop;
     if (options.Width > 0)
@@ -48,6 +55,8 @@ Result<> ProvideHeadlessHost(const HeadlessOptions& options)
 
 void RunHeadlessFrame(double seconds)
 {
+    if (Use<Http>().IsTransferInFlight())
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     App().RunFrame(seconds);
     Use<Workers>().WaitUntilIdle();
 }

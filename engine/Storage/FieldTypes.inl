@@ -81,7 +81,7 @@ bool Reset(void* address, std::size_t count)
     else if (count == 0)
         value.reset();
     else if constexpr (requires { typename T::element_type; })
-        value = T(new typename T::element_type{});
+        value = T(new std::remove_const_t<typename T::element_type>{});
     else
         value.emplace();
     return true;

@@ -34,8 +34,16 @@ Result<> WithOpenFile(const Result<std::string>& path, Change change)
 }
 } // namespace
 
+FileSystem::FileSystem(const std::string& folder) : m_folder(std::filesystem::absolute(folder.empty() ? "." : folder)) {}
+
+std::string_view FileSystem::Relative(std::string_view path) const
+{
+    return path.starts_with(m_folder + "/") ? path.substr(m_folder.size() + 1) : path;
+}
+
 Result<std::string> FileSystem::Resolve(std::string_view path) const
 {
+    path = Relative(path);
     if (!IsContainedPath(path))
         return Failure{fmt::format("\"{}\" is not a path inside the data folder", path)};
     return fmt::format("{}/{}", m_folder, path);
@@ -43,6 +51,7 @@ Result<std::string> FileSystem::Resolve(std::string_view path) const
 
 Result<> FileSystem::Write(std::string_view path, std::string_view bytes)
 {
+    path = Relative(path);
     if (const auto whole = Resolve(path); !whole)
         return Failure{whole.Error()};
 

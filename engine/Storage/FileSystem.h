@@ -1,5 +1,5 @@
 // The persistent data folder. A service that may be used from any thread.
-// Paths are relative to the folder, and one that would leave it fails.
+// A path is relative to the folder or begins with Folder(); one that would leave it fails.
 #pragma once
 
 #include "engine/Core/Result.h"
@@ -13,7 +13,7 @@ namespace Engine
 class FileSystem
 {
 public:
-    explicit FileSystem(std::string folder) : m_folder(std::move(folder)) {}
+    explicit FileSystem(const std::string& folder);
     virtual ~FileSystem() = default;
 
     const std::string& Folder() const { return m_folder; }
@@ -32,6 +32,7 @@ public:
     virtual Result<> MakeFolder(std::string_view path); // "" is the data folder itself
 
 private:
+    std::string_view Relative(std::string_view path) const;
     Result<std::string> Resolve(std::string_view path) const;
 
     std::string m_folder;

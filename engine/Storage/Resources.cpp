@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 namespace Engine
 {
@@ -44,6 +46,17 @@ bool Resources::HasPicture(std::string_view path) const
 Result<std::string> Resources::ReadPicture(std::string_view path) const
 {
     return ReadUnder(m_folder + "/pictures", fmt::format("{}.png", path));
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) const
+{
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(fmt::format("{}/assets/{}", m_folder, folder), ignored))
+        if (entry.path().extension() == extension)
+            names.push_back(entry.path().stem());
+    std::ranges::sort(names);
+    return names;
 }
 
 void RequireResource(std::string_view path, const Field& target)

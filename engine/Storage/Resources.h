@@ -24,6 +24,10 @@ public:
     bool HasPicture(std::string_view path) const;
     Result<std::string> ReadPicture(std::string_view path) const;
 
+    // The names, without their extension and in alphabetical order, of the files or pictures in a folder.
+    std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
+    std::vector<std::string> ListPictures(std::string_view folder) const { return List(folder, ".svg"); }
+
     // The whole path of what a storage server would serve.
     std::string StorageFolder() const { return m_folder + "/storage"; }
 

@@ -1,0 +1,139 @@
+#include "framework/Sound/SoundManager.h"
+
+#include "engine/Audio/AudioSource.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Math.h"
+#include "engine/Storage/FileSystem.h"
+#include "engine/Storage/Preferences.h"
+#include "framework/GameData/GameDataFilePath.h"
+#include "framework/GameData/ZKPlayerPrefsDefine.h"
+#include "framework/Manager/GameManager.h"
+#include "framework/Observer/EventDispatcher.h"
+#include "services/Sound/SoundMiddleware.h"
+
+#include <fmt/core.h>
+
+namespace Zendrik
+{
+using Services::SoundMiddleware;
+
+SoundManager::SoundManager() : m_audioSource(std::make_unique<AudioSource>()) {}
+SoundManager::~SoundManager() = default;
+
+void SoundManager::Awake()
+{
+    SingletonMono::Awake();
+    RegisterListener(*this, ZKEventID::LoadSongMP3Success, &SoundManager::OnLoadSongMp3Success);
+}
+
+void SoundManager::OnDestroy()
+{
+    RemoveListener(*this, ZKEventID::LoadSongMP3Success, &SoundManager::OnLoadSongMp3Success);
+}
+
+// The first use may be an effect, which must already know the player's setting.
+void SoundManager::Initialize()
+{
+    if (std::exchange(m_isInit, true))
+        return;
+    m_isSoundOn = Use<Preferences>().GetInt(ZKPlayerPrefsDefine::SOUND_STATUS, 1) == 1;
+
+    auto& files = Use<FileSystem>();
+    SONG_MP3_PATH = files.Folder() + "/" + GameDataFilePath::MUSIC_PATH;
+    if (const Result<> made = files.MakeFolder(SONG_MP3_PATH); !made)
+        Log::Error(made.Error());
+    StartTask(SetUpAudioSessionLater());
+}
+
+Task SoundManager::SetUpAudioSessionLater()
+{
+    co_await Seconds(1);
+    SetAudioSession();
+}
+
+void SoundManager::PlaySong(float timeSong)
+{
+    if (const AudioClipRef& clip = m_audioSource->Clip())
+        m_audioSource->PlayFrom(
+            RoundToInt(std::trunc((m_musicLatency + timeSong) * static_cast<float>(clip->SampleRate()))));
+}
+
+void SoundManager::ResumeSong(float timeSong)
+{
+    Log::Info(fmt::format("current time: {} | resume time: {}", GetCurrentSongTime(), m_musicLatency + timeSong));
+    PlaySong(timeSong);
+    Log::Info(fmt::format("new current time: {}", GetCurrentSongTime()));
+}
+
+void SoundManager::StopSong()
+{
+    Initialize();
+    m_audioSource->Stop();
+}
+
+void SoundManager::SetPauseSong(bool /*isPause*/)
+{
+    m_audioSource->Pause();
+}
+
+void SoundManager::ChangeSpeed(float pitch)
+{
+    m_audioSource->SetPitch(pitch);
+}
+
+void SoundManager::UpdateMusicLatency()
+{
+    m_musicLatency = GameManager::Instance().RemoteConfigData().MusicTimeLatency;
+}
+
+bool SoundManager::IsPlayingSong(int songID) const
+{
+    return songID == m_currentSongIDLoaded && IsSongPlaying() && m_isLoadSongMp3Success;
+}
+
+bool SoundManager::IsSongPlaying() const
+{
+    return m_audioSource->IsPlaying();
+}
+
+float SoundManager::GetCurrentSongTime() const
+{
+    return static_cast<float>(m_audioSource->Time());
+}
+
+float SoundManager::GetCurrentSongLength() const
+{
+    return m_audioSource->Clip() ? static_cast<float>(m_audioSource->Clip()->Length()) : 0;
+}
+
+void SoundManager::PlaySound(std::string_view path, bool forceSound)
+{
+    Initialize();
+    if (m_isSoundOn || forceSound)
+        Use<SoundMiddleware>().PlayOneShot(path);
+}
+
+void SoundManager::PlaySoundInstance(const std::string& soundPath, bool forceSound)
+{
+    Initialize();
+    if (!m_isSoundOn && !forceSound)
+        return;
+    auto& instance = m_dicEventInstance[soundPath];
+    if (!instance)
+        instance = Use<SoundMiddleware>().CreateInstance(soundPath);
+    instance->Start();
+}
+
+void SoundManager::StopSound(const std::string& path)
+{
+    m_dicEventInstance.erase(path);
+}
+
+bool SoundManager::ChangeSoundSetting()
+{
+    Initialize();
+    m_isSoundOn = !m_isSoundOn;
+    Use<Preferences>().SetInt(ZKPlayerPrefsDefine::SOUND_STATUS, m_isSoundOn ? 1 : 0);
+    return m_isSoundOn;
+}
+} // namespace Zendrik
