@@ -1,8 +1,12 @@
 #include "services/LocalServices.h"
 
 #include "engine/Core/Services.h"
+#include "services/Sound/LocalSoundMiddleware.h"
 
 namespace Services
 {
-void ProvideLocalServices() {}
+void ProvideLocalServices()
+{
+    Engine::Provide<SoundMiddleware, LocalSoundMiddleware>();
+}
 } // namespace Services
