@@ -1,0 +1,50 @@
+#include "game/Screens/Shop/PrizeStage.h"
+
+#include "engine/Particles/CanvasParticles.h"
+#include "framework/UI/Kit/Kit.h"
+
+namespace Zendrik::Tunefurs
+{
+GameObject& PrizeStage(GameObject& card, Color color)
+{
+    GameObject& stage = AddRect(card, "Stage", At::Wide().Height(480));
+    stage.Add<Shape>(color, ShapeStyle{.Radius = 48, .Outline = 7, .OutlineColor = Palette::INK}).BottomTint =
+        Lerp(color, Palette::PINK, 0.6f);
+
+    GameObject& light = AddRect(stage, "Light", At::Fill(7));
+    light.Add<Clip>();
+    Sunburst(light, Palette::CREAM.WithAlpha(0.8f), At::Center().Size(820));
+    return stage;
+}
+
+void Sparkles(GameObject& parent)
+{
+    AddRect(parent, "Sparkles", At::Center().Size(0))
+        .Add<CanvasParticles>(ParticleEffect{.Picture = "Particles/Sparkle",
+                                             .Colors = {WHITE, Palette::SUN},
+                                             .Rate = 9,
+                                             .Life = {0.7f, 1.1f},
+                                             .Size = {40, 84},
+                                             .EndScale = 0.4f,
+                                             .Box = {660, 380, 0},
+                                             .FadeIn = 0.3f,
+                                             .Prewarm = true,
+                                             .PlayOnEnable = true});
+}
+
+CanvasParticles& Fanfare(GameObject& parent, bool playsWhenShown)
+{
+    return AddRect(parent, "Fanfare", At::Center().Size(0))
+        .Add<CanvasParticles>(ParticleEffect{.Picture = "Particles/Confetti",
+                                             .Colors = {Palette::SUN, Palette::MINT, Palette::SKY, Palette::CORAL},
+                                             .Burst = 60,
+                                             .Life = {1.1f, 1.8f},
+                                             .Size = {28, 48},
+                                             .Speed = {700, 2200},
+                                             .Spread = 70,
+                                             .Gravity = {0, -1300, 0},
+                                             .Drag = 2.6f,
+                                             .Spin = 500,
+                                             .PlayOnEnable = playsWhenShown});
+}
+} // namespace Zendrik::Tunefurs

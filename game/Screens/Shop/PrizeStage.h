@@ -1,0 +1,23 @@
+// The trimmings of a popup that hands something over.
+#pragma once
+
+#include "engine/Core/Color.h"
+#include "engine/Scene/GameObject.h"
+#include "framework/Namespace.h"
+
+namespace Engine
+{
+class CanvasParticles;
+}
+
+namespace Zendrik::Tunefurs
+{
+// A lit window across a card, for the prize to stand in.
+GameObject& PrizeStage(GameObject& card, Color color);
+
+// Twinkles about the middle of `parent` for as long as it is shown.
+void Sparkles(GameObject& parent);
+
+// Throws confetti from the middle of `parent` whenever it is shown, or played.
+CanvasParticles& Fanfare(GameObject& parent, bool playsWhenShown = true);
+} // namespace Zendrik::Tunefurs
