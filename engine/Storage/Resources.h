@@ -55,4 +55,12 @@ T RequireRecord(std::string_view path)
     RequireResource(path, FieldOf(record));
     return record;
 }
+
+// The one record of its type, read on first use and kept for the launch.
+template <class T>
+T& KeptRecord(std::string_view path)
+{
+    T* kept = TryUse<T>();
+    return kept ? *kept : Provide<T>(RequireRecord<T>(path));
+}
 } // namespace Engine

@@ -27,7 +27,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void OnPreviewCat(CatPreview preview);
+    void OnPreview(CatPreview preview);
     CatAnimation& ModelOf(const CatShopModel& cat);
 
     const CatShopDatabase& database;

@@ -3,6 +3,7 @@
 
 #include "engine/Core/Callback.h"
 #include "engine/Core/ClassWide.h"
+#include "engine/Render/Sprite.h"
 #include "framework/Singleton/SimplePool.h"
 
 #include <array>
@@ -12,7 +13,7 @@ namespace Engine
 class Animator;
 class Camera;
 class Image;
-class ParticleSystem;
+class CanvasParticles;
 class Slider;
 class Text;
 } // namespace Engine
@@ -63,7 +64,7 @@ private:
     void OffStatusBar();
     void DisplayStarProgress();
     void DisplayQuality();
-    void ShowQuality(std::string_view sprite);
+    void ShowQuality(const SpriteRef& sprite);
     void OnCollectCoin();
     void OnChangedLifeAmount();
     Task ShowProgressAfterAFrame();
@@ -95,6 +96,9 @@ private:
 
     Handle<Animator> m_animPerfect;
     Handle<Image> m_imgQuality;
+    SpriteRef m_sprPerfect;
+    SpriteRef m_sprGreat;
+    SpriteRef m_sprMissing;
     Handle<Text> m_txtCountPerfect;
     Handle<SpriteNumberDisplay> spriteNumberDisplay;
     SimplePool<ObjectFx> _fxTextPool;
@@ -102,7 +106,7 @@ private:
 
     Handle<GameObject> coinTarget;
     Handle<Text> m_txtCoin;
-    Handle<ParticleSystem> m_hitCoinFx;
+    Handle<CanvasParticles> m_hitCoinFx;
     Handle<Text> m_txtLife;
     Handle<Text> txtImmortalCooldown;
 
