@@ -1,6 +1,12 @@
 #include "services/LocalServices.h"
 
 #include "engine/Core/Services.h"
+#include "services/Ads/Local/LocalDirectAdsSdk.h"
+#include "services/Ads/Local/LocalMediationSdk.h"
+#include "services/Analytics/LocalAnalytics.h"
+#include "services/Analytics/LocalAttribution.h"
+#include "services/Localization/TermTable.h"
+#include "services/RemoteConfig/LocalRemoteConfig.h"
 #include "services/Sound/LocalSoundMiddleware.h"
 
 namespace Services
@@ -8,5 +14,11 @@ namespace Services
 void ProvideLocalServices()
 {
     Engine::Provide<SoundMiddleware, LocalSoundMiddleware>();
+    Engine::Provide<Analytics, LocalAnalytics>();
+    Engine::Provide<Attribution, LocalAttribution>();
+    Engine::Provide<RemoteConfig, LocalRemoteConfig>();
+    Engine::Provide<Localization, TermTable>();
+    Engine::Provide<MediationSdk, LocalMediationSdk>();
+    Engine::Provide<DirectAdsSdk, LocalDirectAdsSdk>();
 }
 } // namespace Services

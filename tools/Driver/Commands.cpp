@@ -48,6 +48,7 @@ Json State(const Driver& driver)
     state["scene"] = driver.Scene();
     state["popups"] = driver.PopUps();
     state["buttons"] = buttons;
+    state["ad"] = driver.Ad().empty() ? Json() : Json(driver.Ad());
     return state;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Scene/Scenes.h"
 #include "framework/UI/UIPopUpManager.h"
 #include "game/Startup/Launch.h"
+#include "services/Ads/Local/LocalAdNetwork.h"
 
 namespace Drive
 {
@@ -81,5 +82,12 @@ std::vector<ReachableButton> Driver::Buttons() const
     for (ReachableButton& button : buttons)
         button.Position = Flip(button.Position);
     return buttons;
+}
+
+std::string Driver::Ad() const
+{
+    constexpr const char* KINDS[] = {"interstitial", "rewarded", "app_open"};
+    const Services::FullScreenAd* ad = Use<Services::LocalAdNetwork>().Covering();
+    return ad ? KINDS[static_cast<int>(ad->Kind)] : "";
 }
 } // namespace Drive

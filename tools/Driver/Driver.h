@@ -43,6 +43,7 @@ public:
     std::string Scene() const;
     std::vector<std::string> PopUps() const;      // top first
     std::vector<ReachableButton> Buttons() const; // positions from the top left
+    std::string Ad() const;                       // the kind that covers the screen; empty when none does
 
 private:
     explicit Driver(int fps) : m_fps(fps) {}

@@ -1,0 +1,33 @@
+#include "ads/AdFormat/AdmobBannerCollapsible.h"
+
+namespace Zendrik::Ads
+{
+void AdmobBannerCollapsible::Initialize(const std::string& id, int targetPos)
+{
+    Identify(id, ZKAdsMediation::Admob, ZKAdsConfig::AD_FORMAT_BANNER);
+    m_adInfo.Format = ZKAdsConfig::AD_FORMAT_BANNER_COLLAPSIBLE;
+    m_targetPosition = targetPos;
+}
+
+void AdmobBannerCollapsible::Load()
+{
+    if (m_adID.empty() || m_targetPosition != BANNER_BOTTOM)
+        return;
+    Request(Services::STANDARD_BANNER, {{COLLAPSIBLE, AD_POSITION_BOTTOM}});
+    m_view->Hide();
+}
+
+void AdmobBannerCollapsible::Show()
+{
+    if (!m_isLoaded)
+        return;
+    m_view->Show();
+    m_isShowing = true;
+}
+
+void AdmobBannerCollapsible::Hide()
+{
+    if (std::exchange(m_isShowing, false))
+        m_view->Hide();
+}
+} // namespace Zendrik::Ads

@@ -1,0 +1,21 @@
+// The direct network's collapsible banner: bottom only, loaded on request, and hidden until it is shown.
+#pragma once
+
+#include "ads/AdFormat/AdmobBannerUnit.h"
+
+namespace Zendrik::Ads
+{
+class AdmobBannerCollapsible final : public AdmobBannerUnit<ZKAdsEvent::BannerCollapsible>
+{
+public:
+    using ZKAdFormat::Initialize;
+    void Initialize(const std::string& id, int targetPos) override;
+    void Load() override;
+    void Show() override;
+    void Hide() override;
+
+private:
+    static constexpr char COLLAPSIBLE[] = "collapsible";
+    static constexpr char AD_POSITION_BOTTOM[] = "bottom";
+};
+} // namespace Zendrik::Ads

@@ -1,0 +1,22 @@
+// What a stand-in service has written to its journal so far.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class JournalReader
+{
+public:
+    explicit JournalReader(const std::string& text);
+
+    // In order, all but those that begin with one of the prefixes.
+    std::vector<std::string> Names(const std::vector<std::string>& ignoredPrefixes = {}) const;
+
+    // The parameters of each event of that name, as JSON without its quotes' escapes: {id:'a',value:3}.
+    std::vector<std::string> Params(std::string_view name) const;
+
+    int Count(std::string_view name) const { return static_cast<int>(Params(name).size()); }
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_events;
+};
