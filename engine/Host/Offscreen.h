@@ -2,18 +2,12 @@
 #pragma once
 
 #include "engine/Core/Result.h"
-#include "engine/Render/Texture.h"
+#include "engine/Render/Graphics.h"
 
 #include <string>
 
 namespace Engine
 {
-struct FrameCost
-{
-    int DrawCalls = 0;
-    int Triangles = 0;
-};
-
 // Returns when the last pixel has been drawn.
 Result<FrameCost> DrawOffscreen();
 

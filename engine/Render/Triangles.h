@@ -43,11 +43,12 @@ enum class Hazing
 // A vertex as the graphics processor reads it.
 struct PackedVertex
 {
-    PackedVertex(const Vertex& vertex, Blend blend, Hazing hazing);
-
     Vec3 Position;
     Vec2 Uv;
     std::array<std::uint8_t, 4> Tint; // premultiplied; light that only adds has alpha 0
-    std::array<std::uint8_t, 4> Haze; // how much it is tinted, and how much faded
+    float Switch;                     // 1 in the world: it fades in the haze; in the overlay: it has no texture
 };
+
+PackedVertex Pack(const Vertex& vertex, Blend blend, bool isSwitchedOn);
+std::array<std::uint8_t, 4> ToBytes(Color color);
 } // namespace Engine

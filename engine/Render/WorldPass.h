@@ -38,8 +38,11 @@ public:
     {
         const Mesh* Shape;
         bool IsSmall; // on the screen, so that its coarse form will do
+        bool IsMirrored;
+        float Depth;
         Color Tint;
         std::uint32_t FirstPose;
+        std::uint32_t PoseCount;
     };
 
     void Begin(const View& view, Color background);
@@ -63,6 +66,8 @@ public:
     std::span<const Transform> Poses() const { return m_poses; }
 
 private:
+    void JoinSurfaces();
+
     View m_view;
     Color m_background;
     std::vector<PackedVertex> m_vertices;
