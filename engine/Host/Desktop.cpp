@@ -1,5 +1,6 @@
 #include "engine/Host/Desktop.h"
 
+#include "engine/Audio/Audio.h"
 #include "engine/Core/DateTime.h"
 #include "engine/Core/Device.h"
 #include "engine/Core/Log.h"
@@ -61,7 +62,8 @@ public:
         SDL_GL_GetDrawableSize(m_window, &pixels.x, &pixels.y);
         m_screen.Height = std::max(pixels.y, 1);
         m_screen.Width = std::max(std::min(pixels.x, RoundToInt(pixels.y * WIDEST_SCREEN)), 1);
-        if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window), &mode) == 0 && mode.refresh_rate > 0)
+        if (SDL_DisplayMode mode;
+            SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window), &mode) == 0 && mode.refresh_rate > 0)
             m_screen.RefreshRate = mode.refresh_rate;
         return m_layout = {window, pixels, {(pixels.x - m_screen.Width) / 2, 0}};
     }
@@ -117,6 +119,7 @@ Result<> ProvideDesktopHost(HostOptions options)
     Provide<Device, DesktopDevice>();
     Provide<WallClock, SystemWallClock>();
     Provide<Random>(std::random_device()());
+    Provide<Audio>(AudioOutput::Speaker);
     return ProvidePlatform(options);
 }
 

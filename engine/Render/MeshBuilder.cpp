@@ -39,7 +39,7 @@ MeshBuilder& MeshBuilder::Detail(float factor)
 
 MeshBuilder& MeshBuilder::At(Vec3 position, Vec3 degrees, Vec3 scale)
 {
-    return At({position, Euler(degrees), scale});
+    return At(Transform{position, Euler(degrees), scale});
 }
 
 MeshBuilder& MeshBuilder::At(const Transform& frame)
