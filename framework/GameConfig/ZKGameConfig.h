@@ -7,6 +7,8 @@
 
 namespace Zendrik
 {
+class SaveSettings;
+
 struct Music_GameConfig
 {
     int FirstSongID = 0;
@@ -44,6 +46,8 @@ BOOST_DESCRIBE_STRUCT(ZKGameConfigValues, (),
 class ZKGameConfig final : public SingletonMono<ZKGameConfig>, public ZKGameConfigValues
 {
 public:
+    static const SaveSettings& SaveSetting();
+
     bool IsSkipAds() const { return IsDebugMode && DebugConfig.IsSkipAds; }
 
     void SetupScreen();

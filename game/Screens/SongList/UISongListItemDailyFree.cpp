@@ -1,0 +1,39 @@
+#include "game/Screens/SongList/UISongListItemDailyFree.h"
+
+#include "engine/Core/DateTime.h"
+#include "engine/Core/Services.h"
+#include "engine/Core/Time.h"
+
+#include <fmt/core.h>
+
+namespace Zendrik::Tunefurs::UI
+{
+using namespace std::chrono_literals;
+
+void UISongListItemDailyFree::SetUp(SongRef song, SpriteRef sprDisk, int index)
+{
+    if (!song)
+        return;
+    ShowSong(std::move(song), std::move(sprDisk), index);
+    const DateTime now = Use<WallClock>().Now();
+    m_timeRemaining = DateOf(now) + 23h + 59min + 59s - now;
+    Tick();
+}
+
+void UISongListItemDailyFree::Update()
+{
+    m_countTimeUpdate += Time::Delta();
+    if (m_countTimeUpdate < 1)
+        return;
+    m_countTimeUpdate = 0;
+    Tick();
+}
+
+void UISongListItemDailyFree::Tick()
+{
+    m_timeRemaining = std::max(m_timeRemaining - 1s, 0s);
+    const std::chrono::hh_mm_ss left(m_timeRemaining);
+    m_txtTime->Value = fmt::format("Refresh in: {:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(),
+                                   left.seconds().count());
+}
+} // namespace Zendrik::Tunefurs::UI
