@@ -8,6 +8,8 @@
 #include "services/Localization/TermTable.h"
 #include "services/RemoteConfig/LocalRemoteConfig.h"
 #include "services/Sound/LocalSoundMiddleware.h"
+#include "services/Phone/Haptics.h"
+#include "services/Phone/LocalPhoneBridge.h"
 
 namespace Services
 {
@@ -20,5 +22,7 @@ void ProvideLocalServices()
     Engine::Provide<Localization, TermTable>();
     Engine::Provide<MediationSdk, LocalMediationSdk>();
     Engine::Provide<DirectAdsSdk, LocalDirectAdsSdk>();
+    Engine::Provide<Haptics, LocalHaptics>();
+    Engine::Provide<PhoneBridge, LocalPhoneBridge>();
 }
 } // namespace Services

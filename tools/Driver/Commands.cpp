@@ -1,5 +1,8 @@
 #include "tools/Driver/Commands.h"
 
+#include "engine/Storage/Json.h"
+#include "framework/Manager/GameManager.h"
+#include "framework/Manager/ProfileManager.h"
 #include "tools/Driver/Driver.h"
 
 #include <nlohmann/json.hpp>
@@ -31,6 +34,21 @@ Json Answer(const Result<>& result = {})
     return result ? Json{{"ok", true}} : Refusal(result.Error());
 }
 
+// Before the first frame there is no catalogue yet, and no profile.
+Json Songs()
+{
+    const auto* game = Zendrik::GameManager::ExistingInstance();
+    Json answer = Answer();
+    answer["ListSong"] = game ? Json::parse(ToJson(game->Music_GetListSong())) : Json::array();
+    return answer;
+}
+
+Json Profile()
+{
+    const auto* profile = Zendrik::ProfileManager::ExistingInstance();
+    return profile ? Json::parse(ToJson(profile->UserData)) : Json();
+}
+
 Json State(const Driver& driver)
 {
     Json buttons = Json::array();
@@ -49,6 +67,7 @@ Json State(const Driver& driver)
     state["popups"] = driver.PopUps();
     state["buttons"] = buttons;
     state["ad"] = driver.Ad().empty() ? Json() : Json(driver.Ad());
+    state["profile"] = Profile();
     return state;
 }
 
@@ -97,6 +116,8 @@ Json Dispatch(Driver& driver, std::istream& line)
         return MoveFinger(driver, line);
     if (command == "state")
         return State(driver);
+    if (command == "songs")
+        return Songs();
     if (int songID = 0; command == "play")
         return Read(line, songID) ? Answer(driver.Play(songID)) : Refusal("give a song's id");
     if (std::string file; command == "screenshot")

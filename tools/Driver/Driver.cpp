@@ -3,6 +3,7 @@
 #include "engine/Core/Input.h"
 #include "engine/Core/Screen.h"
 #include "engine/Scene/Scenes.h"
+#include "framework/Manager/GameManager.h"
 #include "framework/UI/UIPopUpManager.h"
 #include "game/Startup/Launch.h"
 #include "services/Ads/Local/LocalAdNetwork.h"
@@ -60,6 +61,16 @@ void Driver::Back()
 {
     Use<Input>().PressBack();
     StepFrame();
+}
+
+Result<> Driver::Play(int songID)
+{
+    auto* game = Zendrik::GameManager::ExistingInstance();
+    const Zendrik::SongRef song = game ? game->GetSongData(songID) : nullptr;
+    if (!song)
+        return Failure{"the catalogue has no song " + std::to_string(songID)};
+    game->PlaySongWithMode(song);
+    return {};
 }
 
 std::string Driver::Scene() const

@@ -1,0 +1,226 @@
+#include "engine/UI/Text.h"
+#include "framework/Sound/SoundManager.h"
+#include "game/Screens/Home/UIUserInformation.h"
+#include "game/Screens/SongList/ButtonTagFilter.h"
+#include "game/Screens/SongList/QP_UISongList.h"
+#include "game/Screens/SongList/QP_UITagFilter.h"
+#include "game/Screens/SongList/UISongListItemDailyFree.h"
+#include "tests/Support/ManagersJourney.h"
+
+using namespace Zendrik;
+using namespace Zendrik::Tunefurs::UI;
+
+namespace
+{
+constexpr int DAILY = 9;
+constexpr auto SONG_LIST = "UI_PopUp_ListSong";
+
+class SongListJourney : public ManagersJourney
+{
+protected:
+    // A player who has finished the tutorial and, unless told otherwise, made the free first pick.
+    void Prepare(const std::string& settings = "{}")
+    {
+        Boot(settings);
+        Profile().SetIsTutorialSongCompleted(true);
+        Profile().UserData.IsFirstUnlockedSong = true;
+        MakeDailySong(DAILY);
+    }
+
+    void GoHome()
+    {
+        ASSERT_TRUE(Shows(SONG_LIST));
+        Game().Step(0.1);
+    }
+
+    template <class T>
+    static T& The()
+    {
+        return *Use<Scenes>().Find<T>();
+    }
+
+    static Ids Listed() { return IdsOf(The<QP_UISongList>().Songs()); }
+
+    static QP_UISongListItem& RowOf(int id)
+    {
+        for (QP_UISongListItem* row : Use<Scenes>().FindAll<QP_UISongListItem>())
+            if (row->Song()->ID == id)
+                return *row;
+        throw std::runtime_error("no row shows song " + std::to_string(id));
+    }
+
+    static std::vector<SongTag> MarkedTags()
+    {
+        std::vector<SongTag> tags;
+        for (const ButtonTagFilter* button : Use<Scenes>().FindAll<ButtonTagFilter>())
+            if (button->m_imgSelected->IsActive())
+                tags.push_back(button->GetTag());
+        return tags;
+    }
+};
+
+TEST_F(SongListJourney, TheFirstPickIsFreeAndTheNextCostsAnAd)
+{
+    Prepare();
+    Profile().UserData.IsFirstUnlockedSong = false;
+    GoHome();
+    EXPECT_FALSE(FindButton("OnButtonPlayAds"));
+    ASSERT_TRUE(Press("OnButtonPlay", 4));
+    ASSERT_TRUE(Reaches("MainGame"));
+    EXPECT_EQ(Manager().CurrentSong->ID, 4);
+
+    Game().Step(0.1);
+    Game().Back();
+    GoHome();
+    EXPECT_TRUE(FindButton("OnButtonPlay", 4));
+    The<QP_UISongList>().m_scroller->JumpTo(600);
+    ASSERT_TRUE(Press("OnButtonPlayAds", 5));
+    EXPECT_EQ(Profile().UserData.ListSongOwned, Ids{4});
+    ASSERT_TRUE(Press("CloseAd"));
+    ASSERT_TRUE(RunUntil([&] { return Game().Scene() == "MainGame" || (FindButton("CloseAd") && !Press("CloseAd")); }));
+    EXPECT_EQ(Manager().CurrentSong->ID, 5);
+
+    Boot();
+    EXPECT_EQ(Profile().UserData.ListSongOwned, (Ids{4, 5}));
+}
+
+TEST_F(SongListJourney, WithoutAnAdTheSongStaysLocked)
+{
+    Prepare(R"({"Ads": {"Outcome": "no_fill"}})");
+    GoHome();
+    ASSERT_TRUE(Press("OnButtonPlayAds", 4));
+    ASSERT_TRUE(RunUntil([&] { return Game().PopUps().size() == 2; }));
+    EXPECT_EQ(Game().Scene(), "MenuHome");
+    EXPECT_EQ(Profile().UserData.ListSongOwned, Ids{});
+}
+
+TEST_F(SongListJourney, TheDailySongIsThirdAndPlaysWithoutBeingOwned)
+{
+    m_options.Now = ParseIso8601("2027-01-05T23:59:50");
+    Prepare();
+    GoHome();
+    EXPECT_EQ(Listed(), (Ids{1, 2, DAILY, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16}));
+
+    const Text& countdown = *The<UISongListItemDailyFree>().m_txtTime;
+    EXPECT_GT(countdown.Value, "Refresh in: 00:00:00");
+    EXPECT_LT(countdown.Value, "Refresh in: 00:00:09");
+    Game().Step(8);
+    EXPECT_EQ(countdown.Value, "Refresh in: 00:00:00");
+
+    ASSERT_TRUE(Press("OnButtonPlay", DAILY));
+    ASSERT_TRUE(Reaches("MainGame"));
+    EXPECT_EQ(Manager().CurrentSong->ID, DAILY);
+    EXPECT_EQ(Profile().UserData.ListSongOwned, Ids{});
+}
+
+TEST_F(SongListJourney, APressOnARowStartsItsPreviewAndASecondStopsIt)
+{
+    Prepare();
+    GoHome();
+    const SoundManager& sound = SoundManager::Instance();
+    EXPECT_EQ(RowOf(1).Status(), UISongStatus::Listening);
+
+    ASSERT_TRUE(Press("OnButtonListening", 4));
+    EXPECT_EQ(RowOf(1).Status(), UISongStatus::Normal);
+    ASSERT_TRUE(RunUntil([&] { return sound.IsSongPlaying() && sound.CurrentSongIDLoaded() == 4; }));
+    EXPECT_EQ(RowOf(4).Status(), UISongStatus::Listening);
+
+    ASSERT_TRUE(Press("OnButtonListening", 4));
+    Game().Step(0.2);
+    EXPECT_FALSE(sound.IsSongPlaying());
+    EXPECT_EQ(RowOf(4).Status(), UISongStatus::Normal);
+}
+
+TEST_F(SongListJourney, APreviewThatCannotBeDownloadedStopsSpinning)
+{
+    Prepare(R"({"ZKGameConfig": {"URLStorages": ["file:///nowhere"]}})");
+    GoHome();
+    ASSERT_TRUE(Press("OnButtonListening", 4));
+    Game().Step(0.5);
+    EXPECT_EQ(RowOf(4).Status(), UISongStatus::Normal);
+}
+
+TEST_F(SongListJourney, ATagNarrowsTheListButKeepsTheDailySong)
+{
+    Prepare();
+    GoHome();
+    EXPECT_EQ(MarkedTags(), std::vector{SongTag::None});
+
+    // The second button, which is the lowest tag of the catalogue.
+    Game().Tap({270, FindButton("OnTagButtonClicked")->y});
+    EXPECT_EQ(MarkedTags(), std::vector{SongTag::Hot});
+    EXPECT_EQ(Listed(), (Ids{1, 3, DAILY, 14, 16}));
+
+    The<QP_UITagFilter>().OnTagButtonClicked(SongTag::Jazz);
+    EXPECT_EQ(Listed(), (Ids{8, DAILY}));
+
+    Profile().UnlockSong(*Manager().GetSongData(DAILY));
+    The<QP_UITagFilter>().OnTagButtonClicked(SongTag::Jazz);
+    EXPECT_EQ(Listed(), Ids{8});
+}
+
+TEST_F(SongListJourney, OverARunItClosesAndComesBackWithAllSongs)
+{
+    Prepare();
+    GoHome();
+    Game().Back();
+    EXPECT_FALSE(FindButton("OnButtonClosePopUp"));
+    ASSERT_TRUE(Press("OnButtonPlay", 1));
+
+    ASSERT_TRUE(Press("OnButtonListSong"));
+    The<QP_UITagFilter>().OnTagButtonClicked(SongTag::Jazz);
+    ASSERT_TRUE(Press("OnButtonClosePopUp"));
+    ASSERT_TRUE(Press("OnButtonListSong"));
+    EXPECT_EQ(MarkedTags(), std::vector{SongTag::None});
+    EXPECT_EQ(Listed().size(), 16u);
+}
+
+TEST_F(SongListJourney, RowsAndHeaderShowWhatThePlayerHasWon)
+{
+    Prepare();
+    Profile().SaveSongDataMusic({.SongID = 2, .HighScore = 480, .HighStar = 3});
+    GoHome();
+    EXPECT_EQ(RowOf(2).m_txtScore->Value, "480");
+    EXPECT_TRUE(RowOf(2).m_tagEndlessMode->IsActive());
+    EXPECT_FALSE(RowOf(1).m_tagEndlessMode->IsActive());
+    EXPECT_FALSE(RowOf(1).m_scoreObject->IsActive());
+
+    Profile().CurrencyCoinEarn(25, "test");
+    Profile().SaveSongDataMusic({.SongID = 1, .HighStar = 2});
+    EXPECT_EQ(The<Purrkeys::UIUserInformation>().m_txtCoin->Value, "25");
+    EXPECT_EQ(The<Purrkeys::UIUserInformation>().m_txtStar->Value, "5");
+    ASSERT_TRUE(Press("OnButtonCoin"));
+    EXPECT_TRUE(Shows("UI_PopUp_CoinAds"));
+}
+
+TEST_F(SongListJourney, TheDailyRewardIsOfferedOverTheListFromTheSecondLaunch)
+{
+    Prepare();
+    Profile().SetCurrentCatID(12345);
+    GoHome();
+    EXPECT_EQ(Game().PopUps(), std::vector<std::string>{SONG_LIST});
+    EXPECT_FALSE(FindButton("OnDailyRewardButtonClick"));
+
+    Launch();
+    GoHome();
+    EXPECT_EQ(Game().PopUps(), (std::vector<std::string>{"UI_PopUp_DailyReward", SONG_LIST}));
+    ASSERT_TRUE(Press("OnButtonClosePopUp"));
+    ASSERT_TRUE(Press("OnDailyRewardButtonClick"));
+    EXPECT_TRUE(IsShown("UI_PopUp_DailyReward"));
+}
+
+TEST_F(SongListJourney, TenThousandSongsNeedOnlyTheRowsInView)
+{
+    Prepare();
+    Manager().ListSong = Catalogue(10'000, 3);
+    GoHome();
+    RecyclingList& list = *The<QP_UISongList>().m_scroller;
+    for (const float position : {1'000.0f, 1'000'000.0f, 3'000'000.0f})
+    {
+        list.JumpTo(position);
+        Game().StepFrame();
+    }
+    EXPECT_TRUE(FindButton("OnButtonPlayAds", 10'000));
+    EXPECT_LE(list.Object().Children().size(), 9u);
+}
+} // namespace

@@ -1,0 +1,160 @@
+#include "framework/GameConfig/SaveSettings.h"
+#include "framework/GameConfig/ZKGameConfig.h"
+#include "tests/Support/ManagersJourney.h"
+
+using namespace Zendrik;
+
+namespace
+{
+class ProfileTest : public ManagersJourney
+{
+protected:
+    static UserDataModel OnDisk() { return *ZKGameConfig::SaveSetting().LoadRecord<UserDataModel>("user_data"); }
+};
+
+TEST_F(ProfileTest, ChangesOfOneMomentShareOneLateWrite)
+{
+    Boot();
+    EXPECT_FALSE(m_data.Has("user_data"));
+    Profile().UnlockCat(5);
+    Game().Step(0.1);
+    Profile().UnlockSong(*Manager().GetSongData(7));
+    Game().Step(0.15);
+    EXPECT_EQ(OnDisk().ListCatIDUnlocked, Ids{5});
+    EXPECT_EQ(OnDisk().ListSongOwned, Ids{7});
+
+    // Every write has a fresh nonce, so equal bytes mean that none took place.
+    const std::string written = m_data.Read("user_data");
+    Profile().SetLifeAmount(Profile().LifeAmount());
+    Game().Step(0.3);
+    EXPECT_EQ(m_data.Read("user_data"), written);
+}
+
+TEST_F(ProfileTest, DuringARunOnlyUrgentChangesAreWrittenUntilThePlayerLeaves)
+{
+    Boot();
+    ASSERT_TRUE(Reaches("MainGame"));
+    Profile().UnlockSong(*Manager().GetSongData(7));
+    Game().Step(0.3);
+    EXPECT_EQ(OnDisk().ListSongOwned, Ids{});
+
+    Game().Background();
+    EXPECT_EQ(OnDisk().ListSongOwned, Ids{7});
+    Game().Foreground();
+
+    Profile().SetLifeAmount(1);
+    Game().Step(0.3);
+    EXPECT_EQ(OnDisk().LifeAmount, 1);
+
+    Profile().UserData.IsMusicOn = false;
+    Boot();
+    EXPECT_FALSE(Profile().UserData.IsMusicOn);
+}
+
+TEST_F(ProfileTest, AnUnreadableFileIsKeptBesideTheNewProfile)
+{
+    for (const char* garbage : {"first", "second"})
+    {
+        m_data.Write("user_data", garbage);
+        Boot();
+        EXPECT_EQ(Profile().LifeAmount(), 3);
+        Quit();
+    }
+    EXPECT_EQ(m_data.Read("user_data.unreadable-1"), "first");
+    EXPECT_EQ(m_data.Read("user_data.unreadable-2"), "second");
+}
+
+TEST_F(ProfileTest, QuittingBeforeTheProfileIsLoadedLeavesItAlone)
+{
+    Boot();
+    Profile().CurrencyCoinEarn(120, "test");
+    Profile().CurrencyCoinSpend(50, "hat");
+    Launch();
+    ProfileManager::Instance();
+    Boot();
+    EXPECT_EQ(Profile().Coin(), 70);
+}
+
+TEST_F(ProfileTest, EachFigureOfASongKeepsItsOwnBest)
+{
+    Boot();
+    Profile().SaveSongDataMusic({.SongID = 4, .HighScore = 100, .HighStar = 1, .HighestPerfectQuantity = 30});
+    Profile().SaveSongDataMusic({.SongID = 4, .HighScore = 90, .HighStar = 3, .HighestPerfectQuantity = 10});
+    Profile().SaveSongDataMusic({.SongID = 4, .HighScore = 250, .HighStar = 2, .HighestPerfectQuantity = 20});
+    Profile().SaveSongDataMusic({.SongID = 5, .HighScore = 10, .HighStar = 1});
+
+    EXPECT_EQ(Profile().GetStarCollected(), 4);
+    EXPECT_EQ(Profile().GetTotalStar(), 4);
+    EXPECT_EQ(Profile().Music_GetStarTaked(4), 3);
+    EXPECT_EQ(Profile().Music_GetHighscoreTaked(4), 250);
+    EXPECT_EQ(Profile().GetScoreOfSong(4), 250);
+    EXPECT_EQ(Profile().GetMusic_TakePerfect(4), 30);
+}
+
+TEST_F(ProfileTest, TheLastAdUnlocksAndSelectsACat)
+{
+    Boot();
+    EXPECT_EQ(Profile().CountAdsUnlockCat(7, 3), 1);
+    EXPECT_EQ(Profile().CountAdsUnlockCat(8, 3), 1);
+    EXPECT_EQ(Profile().CountAdsUnlockCat(7, 3), 2);
+    EXPECT_EQ(Profile().UserData.ListCatIDUnlocked, Ids{});
+    EXPECT_EQ(Profile().CountAdsUnlockCat(7, 3), 3);
+    EXPECT_EQ(Profile().CurrentCatID(), 7);
+    EXPECT_EQ(Profile().UserData.ListCatIDUnlocked, Ids{7});
+    EXPECT_EQ(Profile().UserData.ListCountAdsUnlockCat, (std::vector<IntPair>{{8, 1}}));
+}
+
+TEST_F(ProfileTest, LaunchesCountDaysAndTheFirstWeekEndsAfterSeven)
+{
+    const struct
+    {
+        const char* Now;
+        int DaysSinceFirst, DaysPlayed, Launches, AdsCounted;
+    } launches[] = {{"2027-01-05T10:00:00", 0, 1, 1, 1},
+                    {"2027-01-06T09:00:00", 0, 1, 2, 2},
+                    {"2027-01-13T09:00:00", 7, 2, 2, 3},
+                    {"2027-01-13T11:00:00", 8, 2, 2, 3}};
+    for (const auto& launch : launches)
+    {
+        SCOPED_TRACE(launch.Now);
+        BootAt(launch.Now);
+        Profile().OnAdsShow();
+        EXPECT_EQ(Profile().CountDayPlayGame(), launch.DaysSinceFirst);
+        EXPECT_EQ(Profile().UserData.DaysPlayed, launch.DaysPlayed);
+        EXPECT_EQ(Profile().CountShowDailyReward(), launch.Launches);
+        EXPECT_EQ(Profile().UserData.D7_AdsCount, launch.AdsCounted);
+    }
+}
+
+TEST_F(ProfileTest, EachCheckpointIsReportedOnce)
+{
+    Boot();
+    for (int shown = 0; shown < 9; ++shown)
+    {
+        Profile().OnAdsShow();
+        Profile().OnLevelStart();
+    }
+    ASSERT_TRUE(Reaches("LoadingScene"));
+    Quit();
+    EXPECT_EQ(TimesLogged("d7_ads_count_5"), 1);
+    EXPECT_EQ(TimesLogged("d7_level_count_5"), 1);
+    EXPECT_EQ(TimesLogged("d7_ads_count_10"), 0);
+}
+
+TEST_F(ProfileTest, ARatingIsAskedForAfterAGoodResultAndOnceADay)
+{
+    BootAt("2027-12-31T23:00:00");
+    Manager().RemoteConfigData().RateMaxCountShow = 5;
+    Profile().SaveSongScore({.ID = 1, .Star = 2});
+    EXPECT_FALSE(Profile().CanShowPopupRate());
+    Profile().SaveSongScore({.ID = 1, .Star = 3});
+    Profile().SaveSongScore({.ID = 2, .Star = 3});
+    EXPECT_TRUE(Profile().CanShowPopupRate());
+    Profile().UpdateRateUsCheck();
+    EXPECT_FALSE(Profile().CanShowPopupRate());
+
+    BootAt("2028-01-01T01:00:00");
+    Manager().RemoteConfigData().RateMaxCountShow = 5;
+    EXPECT_TRUE(Profile().CanShowPopupRate());
+}
+} // namespace
