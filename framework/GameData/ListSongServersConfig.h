@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/GameData/SongDataModel.h"
+#include "framework/GameData/TunefursPrice.h"
 
 namespace Zendrik
 {
@@ -48,9 +49,15 @@ struct ListSongID
 };
 BOOST_DESCRIBE_STRUCT(ListSongID, (), (ListIDs))
 
+using ListSongIDs = ListSongID;
+
 struct ListSongAlbum
 {
-    std::string Name;
-    SongList ListSong;
+    int ID = 0;
+    std::string AlbumName;
+    int TopicSongID = 0;
+    std::vector<int> SongIDs;
+    Tunefurs::ItemPrice Price;
 };
+BOOST_DESCRIBE_STRUCT(ListSongAlbum, (), (ID, AlbumName, TopicSongID, SongIDs, Price))
 } // namespace Zendrik

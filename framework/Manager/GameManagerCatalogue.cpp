@@ -149,7 +149,7 @@ void GameManager::FetchText(const std::string& fileName, std::function<void(cons
 {
     if (m_urlStorage.empty())
         return;
-    Use<Http>().Get(m_urlStorage + "/" + EscapePath(fileName),
+    Use<Http>().Get(m_urlStorage + "/" + EscapeUrlPart(fileName),
                     Guarded(*this, [onText = std::move(onText)](const HttpResponse& response) {
                         if (response.IsSuccess())
                             onText(response.Body);

@@ -3,30 +3,12 @@
 
 #include "engine/Core/Color.h"
 #include "engine/Render/Sprite.h"
-#include "framework/Namespace.h"
+#include "framework/GameData/TunefursPrice.h"
 
 #include <boost/describe/class.hpp>
-#include <boost/describe/enum.hpp>
 
 namespace Zendrik::Tunefurs
 {
-enum class PriceType
-{
-    Free,
-    Ads,
-    VIP, // coins
-    FirstWinGame,
-    DailyReward
-};
-BOOST_DESCRIBE_ENUM(PriceType, Free, Ads, VIP, FirstWinGame, DailyReward)
-
-struct ItemPrice
-{
-    PriceType Type = PriceType::Free;
-    int Value = 0; // rewarded ads or coins
-};
-BOOST_DESCRIBE_STRUCT(ItemPrice, (), (Type, Value))
-
 struct CatShopModel
 {
     int ID = 0;
