@@ -1,4 +1,5 @@
 // How a song's two halves, its audio and its chart, are found, fetched and read.
+#include "framework/Sound/SoundManager.h"
 #include "engine/Audio/Audio.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Log.h"
@@ -8,7 +9,6 @@
 #include "framework/GameData/GameDataFilePath.h"
 #include "framework/GameData/SongMusicDataModel.h"
 #include "framework/Observer/EventDispatcher.h"
-#include "framework/Sound/SoundManager.h"
 #include "framework/Storage/StorageManager.h"
 
 namespace Zendrik
@@ -91,7 +91,8 @@ void SoundManager::LoadSongMp3(SongRef songData, ProgressCallback onDownloadProg
         Decode(songID, readPackaged, "");
     }
     else if (files.Exists(file))
-        Decode(songID, [&files, file] { return files.Read(file); }, file);
+        Decode(
+            songID, [&files, file] { return files.Read(file); }, file);
     else if (!IsDownloadSong(songID))
         DownloadAudio(songData, std::move(onDownloadProgress));
 }
@@ -125,7 +126,8 @@ void SoundManager::Decode(int songID, std::function<Result<std::string>()> read,
 {
     m_currentSongIDLoaded = songID;
     m_isDecoding = true;
-    Use<Audio>().LoadClip(std::move(read), Guarded(*this, [this, serial = m_decodeSerial, cachedFile](const auto& clip) {
+    Use<Audio>().LoadClip(std::move(read),
+                          Guarded(*this, [this, serial = m_decodeSerial, cachedFile](const auto& clip) {
                               if (serial == m_decodeSerial)
                                   OnDecoded(clip, cachedFile);
                           }));
@@ -203,6 +205,7 @@ void SoundManager::CheckLoadSong()
 
 void SoundManager::FailLoad()
 {
+    m_isListening = false;
     PostEvent(*this, ZKEventID::LoadSongFailed);
 }
 
