@@ -2,6 +2,7 @@
 
 #include "engine/Core/Input.h"
 #include "engine/Core/Screen.h"
+#include "engine/Host/Offscreen.h"
 #include "engine/Scene/Scenes.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/UI/UIPopUpManager.h"
@@ -71,6 +72,11 @@ Result<> Driver::Play(int songID)
         return Failure{"the catalogue has no song " + std::to_string(songID)};
     game->PlaySongWithMode(song);
     return {};
+}
+
+Result<> Driver::Screenshot(const std::string& file)
+{
+    return SaveScreenshot(file);
 }
 
 std::string Driver::Scene() const
