@@ -49,7 +49,7 @@ void OpenPage(const std::string& address)
 void UI_PopUp_Setting::Start()
 {
     UIPopUp::Start();
-    soundToggle->SetUp(SoundManager::Instance().m_isSoundOn, OnButtonSound);
+    soundToggle->SetUp(SoundManager::Instance().IsSoundOn(), OnButtonSound);
     vibrateToggle->SetUp(GameManager::Instance().IsVibration(), OnButtonVibrate);
     musicToggle->SetUp(ProfileManager::Instance().UserData.IsMusicOn, OnChangeMusicSetting);
 }
