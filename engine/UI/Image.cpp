@@ -60,6 +60,8 @@ void Image::Draw(Painter& painter, const Rect& bounds)
         DrawSector(painter, *Picture, area, amount, color);
     else if (Mode == ImageMode::FilledHorizontal)
         painter.Picture(*Picture, {area.Min, area.Min + area.Size() * Vec2(amount, 1)}, color, {Vec2(0), {amount, 1}});
+    else if (Mode == ImageMode::FilledVertical)
+        painter.Picture(*Picture, {area.Min, area.Min + area.Size() * Vec2(1, amount)}, color, {Vec2(0), {1, amount}});
     else if (CornerRadius > 0)
         painter.RoundedPicture(*Picture, area, CornerRadius, color);
     else

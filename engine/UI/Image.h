@@ -12,6 +12,7 @@ enum class ImageMode
     Stretch,
     Sliced,
     FilledHorizontal, // from the left
+    FilledVertical,   // from the bottom
     FilledRadial      // clockwise from the top
 };
 

@@ -29,7 +29,7 @@ void BuildNewCharacterPopUp(GameObject& root)
     popup.catBg = Picture(stage, "", At::Center().Size(400));
     popup.catBg->Tint = Palette::NIGHT;
     popup.catFill = Picture(stage, "", At::Center().Size(400));
-    popup.catFill->Mode = ImageMode::FilledHorizontal;
+    popup.catFill->Mode = ImageMode::FilledVertical;
     popup.txtPercent = Label(stage, "", Typo::TITLE, At::Bottom(0, -40).Size(400, 100));
     popup.fxCharacterFull = AddRect(stage, "Full");
     popup.fxCharacterFull->SetActive(false);
