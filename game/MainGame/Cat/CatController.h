@@ -39,6 +39,7 @@ public:
     GameObject& Trans() const { return Object(); }
     bool IsOnGround() const { return m_isOnGround; }
     bool IsJumping() const;
+    float SecondsUntil(const GameObject& roadObject) const;
 
     // The slide that the cat is riding, if any.
     NoteCushionSlide* Slider() const;
@@ -72,7 +73,8 @@ private:
     void SetAutoPlay(bool isOn);
     void Vibrate(const NoteFish& noteFish, bool isPerfect);
     void JumpToFinish();
-    float SecondsUntil(float worldZ) const;
+    void Leap(float duration, float heightMul, float startYOffset);
+    void JumpTo(const NoteFish& next, float duration, float heightMul, float startYOffset);
     Task CheckFly();
 
     Handle<CatAnimation> anim;

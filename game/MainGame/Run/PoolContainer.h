@@ -67,6 +67,9 @@ public:
     void DisableCushions(Vec3 firstNotePos, const GameObject* cushionIgnore);
     void CreateCushionRevive(const NoteFish& firstNoteActive);
 
+    // Brings back the road that the cat had left behind, and tells whether there is any at the point.
+    bool RestoreGround(Vec3 point);
+
     // For a pause in a rest so long that there is no fish to wind back to.
     void StartMusicAtNextNote() { m_nextNoteStartsMusic = true; }
 
@@ -79,10 +82,13 @@ private:
 
     void Move();
     void CheckMissedNotes();
-    bool IsWithin(float z, float distance) const;
+    float WorldZ(float z) const { return static_cast<float>(z + m_roadZ); }
+    bool IsInSight(float z) const;
 
     void PrepareNotes();
     void SpawnWhatIsInSight();
+    void SpawnNotes();
+    void StartNextRound();
     void SpawnObstacles();
     void SpawnFinish();
     void SpawnCoinRow();

@@ -104,9 +104,8 @@ private:
 
     void Protect();
     void PrepareToContinue();
-    void StopSlide();
+    void StopSlide(NoteFish& first, GameObject& slide);
     void RewindTo(NoteFish& first, float roadZ);
-    float SecondsUntil(const NoteFish& fish) const;
     Task EndRunAfter(float seconds);
     Task Applaud();
 

@@ -1,0 +1,119 @@
+#include "game/MainGame/Level/LevelLoader.h"
+
+#include "framework/Manager/GameManager.h"
+#include "framework/Sound/SoundManager.h"
+#include "game/MainGame/Level/ChartReader.h"
+#include "game/MainGame/Level/TF_GameConfig.h"
+#include "game/MainGame/Run/SpeedGameController.h"
+#include "game/MainGame/Run/TF_GamePlay.h"
+
+namespace Zendrik::Tunefurs
+{
+namespace
+{
+LevelLoader::Zones Sorted(LevelLoader::Zones zones)
+{
+    std::ranges::stable_sort(zones, {}, &MapEditor::BlankRoadEditorData::IndexNoteStart);
+    return zones;
+}
+
+std::vector<TileData> LayNotes(const SongMusicDataModel& chart)
+{
+    LevelLoader::Zones blanks = Sorted(chart.blankRoads);
+    LevelLoader::Zones characters = Sorted(chart.characterRoads);
+    bool isInBlank = false;
+    bool isInCharacter = false;
+
+    std::vector<TileData> tiles;
+    for (const EventNoteData& note : chart.eventList)
+    {
+        // In this order: the in-zone test of each kind may use its zone up.
+        const ZoneFlags zones{
+            .isFirstNoteInBlankRoad = LevelLoader::IsFirstNoteInBlankRoad(blanks, note),
+            .isInBlankRoad = LevelLoader::CheckInBlankRoad(blanks, note, isInBlank),
+            .isFirstNoteInCharacterRoad = LevelLoader::IsFirstNoteInBlankRoad(characters, note),
+            .isEndNoteInCharacterRoad = LevelLoader::IsEndNoteInBlankRoad(characters, note),
+            .isInCharacterRoad = LevelLoader::CheckInBlankRoad(characters, note, isInCharacter),
+        };
+        tiles.emplace_back(note, LevelLoader::CalculateNotePositionZ(note.StartTime), zones);
+    }
+    return tiles;
+}
+} // namespace
+
+Result<> LevelLoader::LoadLevel()
+{
+    auto& game = GameManager::Instance();
+    const Result<SongMusicDataModel> chart =
+        ReadChart(SoundManager::Instance().SongDataString, game.RemoteConfigData().Gameplay_MinDuration);
+    if (!chart)
+        return Failure{chart.Error()};
+
+    game.CurrentSongMusicData = *chart;
+    TF_GamePlay::SECOND_PER_TILE = chart->DurationNote;
+    TF_GamePlay::TimeAllSong = chart->eventList.back().EndTime;
+    SpeedGameController::CurrentRunSpeed = chart->TilePerSecond * TF_GameConfig::Instance().SizeNoteZ;
+    gamePlay->OnLoadSongCompleted(BuildLevel(*chart));
+    return {};
+}
+
+LevelDataModel LevelLoader::BuildLevel(const SongMusicDataModel& chart)
+{
+    const TF_GameConfig& config = TF_GameConfig::Instance();
+    firstNoteStartTime = chart.eventList.front().StartTime;
+    startNotePositionZ = CalculateStartNotePositionZ(chart.eventList.front());
+
+    LevelDataModel level;
+    level.ListTilesData = LayNotes(chart);
+    for (const EventObstacleData& spike : chart.obstacleList)
+        level.ListObstacleData.push_back({spike.PosX, CalculateNotePositionZ(spike.StartTime)});
+    level.FinishLinePosZ = CalculateNotePositionZ(chart.eventList.back().StartTime + config.RestFinishTime);
+
+    const float speed = SpeedGameController::CurrentRunSpeed;
+    float row = level.FinishLinePosZ + config.RestCoinTime * speed;
+    for (int i = 0; i < config.FinishCoinRows; ++i, row += config.CoinDuration * speed)
+        level.ListCoinPosZ.push_back(row);
+    return level;
+}
+
+float LevelLoader::CalculateNotePositionZ(float startTime)
+{
+    return startNotePositionZ + (startTime - firstNoteStartTime) * SpeedGameController::CurrentRunSpeed;
+}
+
+float LevelLoader::CalculateStartNotePositionZ(const EventNoteData& firstNote)
+{
+    const TF_GameConfig& config = TF_GameConfig::Instance();
+    return config.FirstRestDistance + firstNote.Duration() * config.SizeNoteZ;
+}
+
+float LevelLoader::ConvertTilePerSec2Speed(float tilesPerSecond)
+{
+    return TF_GameConfig::Instance().SizeNoteZ * tilesPerSecond;
+}
+
+bool LevelLoader::IsFirstNoteInBlankRoad(const Zones& blankRoads, const EventNoteData& eventNote)
+{
+    return !blankRoads.empty() && eventNote.IndexNote == blankRoads.front().IndexNoteStart;
+}
+
+bool LevelLoader::IsEndNoteInBlankRoad(const Zones& blankRoads, const EventNoteData& eventNote)
+{
+    return !blankRoads.empty() && std::int64_t{eventNote.IndexNote} + 1 == blankRoads.front().IndexNoteEnd;
+}
+
+bool LevelLoader::CheckInBlankRoad(Zones& blankRoads, const EventNoteData& eventNote, bool& isInBlankRoad)
+{
+    if (blankRoads.empty() || !eventNote.IsMainNote)
+        return isInBlankRoad;
+
+    if (!isInBlankRoad)
+        isInBlankRoad = eventNote.IndexNote >= blankRoads.front().IndexNoteStart;
+    else if (eventNote.IndexNote >= blankRoads.front().IndexNoteEnd)
+    {
+        isInBlankRoad = false;
+        blankRoads.erase(blankRoads.begin());
+    }
+    return isInBlankRoad;
+}
+} // namespace Zendrik::Tunefurs

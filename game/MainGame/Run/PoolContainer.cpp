@@ -1,0 +1,191 @@
+#include "game/MainGame/Run/PoolContainer.h"
+
+#include "engine/Core/Time.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Scene/ObjectPool.h"
+#include "framework/Analytics/TrackingManager.h"
+#include "framework/Manager/GameManager.h"
+#include "framework/Observer/EventDispatcher.h"
+#include "game/MainGame/Cat/CatMovementController.h"
+#include "game/MainGame/Cushions/CushionRevive.h"
+#include "game/MainGame/Cushions/NoteCushionSlide.h"
+#include "game/MainGame/Level/TF_GameConfig.h"
+#include "game/MainGame/Notes/NoteFish.h"
+#include "game/MainGame/Road/RoadMainGameManager.h"
+#include "game/MainGame/Run/SpeedGameController.h"
+#include "game/MainGame/Run/TF_GamePlay.h"
+#include "game/MainGame/Zones/Finish.h"
+
+#include <ranges>
+
+namespace Zendrik::Tunefurs
+{
+namespace
+{
+// Far enough for the start box to notice a note, and too little to be heard.
+constexpr double START_BOX_OVERLAP = 0.01;
+
+NoteFish* FirstOf(const std::vector<Handle<NoteFish>>& fishes, auto matches)
+{
+    const auto found = std::ranges::find_if(fishes, [&](const Handle<NoteFish>& fish) { return matches(*fish); });
+    return found == fishes.end() ? nullptr : found->Get();
+}
+
+float WorldZOf(const NoteCushion* cushion)
+{
+    return cushion->Trans().WorldPosition().z;
+}
+} // namespace
+
+void PoolContainer::Awake()
+{
+    Instance = *this;
+}
+
+void PoolContainer::Update()
+{
+    if (!TF_GamePlay::IsPlaying())
+        return;
+    Move();
+    Use<Physics>().SettleContacts(); // a fish that this move brought to the cat is taken, not missed
+    CheckMissedNotes();
+    SpawnWhatIsInSight();
+}
+
+void PoolContainer::Move()
+{
+    double distance = static_cast<double>(SpeedGameController::CurrentRunSpeed) * Time::Delta();
+
+    // The song can only start on a step. The note that starts it waits at the box for the rest of its step, so that
+    // road and song set off together and no sound is cut from the first beat.
+    const auto startsTheSong = [this](const NoteFish& fish) {
+        return fish.IsFistNote && WorldZ(fish.Trans().Local.Position.z) > -START_BOX_OVERLAP / 2;
+    };
+    if (const NoteFish* first = FirstOf(listFishes, startsTheSong))
+        distance = std::min(distance, first->Trans().Local.Position.z + m_roadZ + START_BOX_OVERLAP);
+
+    m_roadZ -= distance;
+    Object().Local.Position.z = static_cast<float>(m_roadZ);
+}
+
+void PoolContainer::CheckMissedNotes()
+{
+    for (std::size_t i = 0; i < listFishes.size(); ++i)
+        CheckMissed(*listFishes[i]);
+}
+
+void PoolContainer::CheckMissed(NoteFish& fish)
+{
+    const bool hasGoneBy = WorldZ(fish.Trans().Local.Position.z) < -TF_GameConfig::Instance().FishSize;
+    if (!hasGoneBy || fish.IsFinish || !TF_GamePlay::IsPlaying() || std::exchange(fish.IsMissed, true))
+        return;
+
+    PostEvent(*this, TunefursEventID::OnCatDie,
+              fish.Tile().isInBlankRoad ? LoseReason::MissingCushion : LoseReason::MissingNote);
+    const int progress = TF_GamePlay::NumTileTaked;
+    const float percent = static_cast<float>(progress) * 100 / static_cast<float>(TF_GamePlay::MaxPerfectNote);
+    TrackingManager::Instance().LogSongFail(*GameManager::Instance().CurrentSong, static_cast<int>(percent), progress,
+                                            "MissingNote");
+}
+
+NoteFish* PoolContainer::FindFirstNoteActive() const
+{
+    return listFishes.empty() ? nullptr : listFishes.front().Get();
+}
+
+NoteFish* PoolContainer::FindNextMainNote(float startTime) const
+{
+    return FirstOf(listFishes, [startTime](const NoteFish& fish) {
+        const TileData& tile = fish.Tile();
+        const bool opensNextRound = tile.startTime == 0 && startTime != 0;
+        return (tile.isMainNote && tile.startTime > startTime) || opensNextRound;
+    });
+}
+
+NoteFish* PoolContainer::FindNextNote(float startTime) const
+{
+    return FirstOf(listFishes, [startTime](const NoteFish& fish) { return fish.Tile().startTime > startTime; });
+}
+
+NoteFish* PoolContainer::FindNextNoteTarget() const
+{
+    return FirstOf(listFishes, [](const NoteFish& fish) { return !fish.IsFinish; });
+}
+
+float PoolContainer::PosDesination() const
+{
+    return finishLine->Object().WorldPosition().z;
+}
+
+std::vector<NoteCushion*> PoolContainer::GetNextNoteCushions(float posZ, int maxSize) const
+{
+    std::vector<NoteCushion*> cushions = GetNextNoteCushionsActive();
+    std::erase_if(cushions, [posZ](const NoteCushion* cushion) { return WorldZOf(cushion) <= posZ; });
+    cushions.resize(std::clamp<std::ptrdiff_t>(maxSize, 0, std::ssize(cushions)));
+    return cushions;
+}
+
+std::vector<NoteCushion*> PoolContainer::GetNextNoteCushionsActive() const
+{
+    std::vector<NoteCushion*> cushions;
+    for (const GameObject* item : Use<ObjectPool>().LiveItems(CUSHION_CATEGORY))
+        if (item->IsActiveSelf())
+            cushions.push_back(&item->Get<NoteCushion>());
+    std::ranges::stable_sort(cushions, {}, WorldZOf);
+    return cushions;
+}
+
+void PoolContainer::RemoveNoteFish(NoteFish& noteFish)
+{
+    std::erase(listFishes, Handle<NoteFish>(noteFish));
+}
+
+void PoolContainer::StopMoveAndForceCatRunOut()
+{
+    catMovementController->IsRunning = true;
+    PostEvent(*this, TunefursEventID::OnFinishCollectCoin);
+}
+
+void PoolContainer::OnChangeColorRoad()
+{
+    if (levelData)
+        roadManager->ClearListSimpleRoads();
+}
+
+void PoolContainer::RewindPosition(Vec3 newPosition)
+{
+    Object().Local.Position = newPosition;
+    m_roadZ = newPosition.z;
+    Use<Physics>().Teleport(Object());
+    for (const Handle<NoteFish>& fish : listFishes)
+        fish->IsMissed = false;
+}
+
+void PoolContainer::DisableCushions(Vec3 firstNotePos, const GameObject* cushionIgnore)
+{
+    const float limit = firstNotePos.z - TF_GameConfig::Instance().CushionSize;
+    const std::vector<GameObject*> cushions = Use<ObjectPool>().LiveItems(CUSHION_CATEGORY);
+    for (GameObject* cushion : cushions | std::views::reverse)
+    {
+        const bool isBehind = cushion->Local.Position.z < limit;
+        if (isBehind && cushion != cushionIgnore && !cushion->Find<NoteCushionSlide>())
+            Use<ObjectPool>().Despawn(*cushion);
+    }
+    cushionRevive = nullptr;
+}
+
+bool PoolContainer::RestoreGround(Vec3 point)
+{
+    return roadManager->FindOnGround(point) != nullptr;
+}
+
+void PoolContainer::CreateCushionRevive(const NoteFish& firstNoteActive)
+{
+    // Measured from the fish, which holds in every endless round and at every speed.
+    const float rewindTime = TF_GameConfig::Instance().RewindTime;
+    const Vec3 point = firstNoteActive.Trans().Local.Position -
+                       Vec3(0, 0, rewindTime * SpeedGameController::CurrentRunSpeed);
+    if (!RestoreGround(point))
+        SpawnCushionRevive(point, firstNoteActive.Tile().startTime - rewindTime);
+}
+} // namespace Zendrik::Tunefurs
