@@ -124,9 +124,10 @@ void CatController::Vibrate(const NoteFish& noteFish, bool isPerfect)
     if (!isPerfect)
         return;
     const bool isSpecial = noteFish.Tile().eventNoteData.specialShortNoteType != TypeSpecialShortNote::None;
-    GameManager::Instance().CustomTriggerVibration(noteFish.IsNoteColorFull() ? VibrationNoteType::CirleNote
-                                                   : isSpecial                ? VibrationNoteType::ButtonNote
-                                                                              : VibrationNoteType::NormalNote);
+    using Kind = GameManager::VibrateNoteType;
+    GameManager::Instance().CustomTriggerVibration(noteFish.IsNoteColorFull() ? Kind::CirleNote
+                                                   : isSpecial                ? Kind::ButtonNote
+                                                                              : Kind::NormalNote);
 }
 
 void CatController::OnTriggerJump(NoteFish& note)

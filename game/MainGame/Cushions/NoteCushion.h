@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/Scene/GameObject.h"
+#include "game/MainGame/Level/LevelDataModel.h"
 #include "game/MainGame/Run/Contacts.h"
 
-struct EventNoteData;
 class ObjectHitFx;
 
 namespace Engine
@@ -17,7 +17,6 @@ namespace Zendrik::Tunefurs
 {
 class NoteFish;
 struct ThemesInGameConfig;
-struct TileData;
 
 class IChangeableTheme
 {
@@ -65,16 +64,18 @@ protected:
     void Update() override;
     virtual void PlayFxHit();
 
+    TypeSpecialShortNote Special() const;
     void RaiseUp();
     void OnDone(const ThemesInGameConfig& themeData);
 
     Handle<NoteFish> noteFish;
-    const EventNoteData* m_note = nullptr; // of the fish, which the pool may hand to another note first
+    const TileData* m_tile = nullptr; // of the fish, which the pool may hand to another note first
 
 private:
     void RotatateView();
     void ShowFace(bool isShown);
     void StartSwing();
+    bool IsLongNote() const;
     void AttachFxHit();
     void ReturnFxHit();
 

@@ -112,7 +112,7 @@ void TF_GamePlay::OnStartMusic(float startTime)
     // In endless play the next round may have asked for the box already, and this start be that of a rewind.
     boxStartMusic->SetActive(IsEndLessMode);
     GameManager::Instance().ClearButtonBackAction();
-    if (ProfileManager::Instance().IsMusicOn())
+    if (ProfileManager::Instance().UserData.IsMusicOn)
         SoundManager::Instance().PlaySong(startTime);
 }
 
@@ -233,7 +233,7 @@ void TF_GamePlay::OnFinishMusic()
 
     if (auto& profile = ProfileManager::Instance(); !profile.IsTutorialSongCompleted())
     {
-        profile.UserData().LifeAmount = 0;
+        profile.UserData.LifeAmount = 0;
         profile.SetIsTutorialSongCompleted(true);
     }
     StartTask(Applaud());

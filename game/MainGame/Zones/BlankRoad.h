@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/Scene/GameObject.h"
-#include "engine/Scene/Template.h"
 #include "game/MainGame/Run/Contacts.h"
 
 namespace Engine
@@ -12,11 +11,14 @@ class ParticleSystem;
 
 namespace Zendrik::Tunefurs
 {
+class RoadMesh;
+
 class RoadZone : public Component, public ITrigger
 {
 public:
     float offset = 0; // left free at both ends
     Handle<BoxCollider> boxCollider;
+    Handle<RoadMesh> bridge; // may be absent
     Handle<GameObject> fxGroup;
     std::vector<Handle<ParticleSystem>> lineFxs;
     std::vector<Handle<ParticleSystem>> lineBlinkFxs;
@@ -38,6 +40,4 @@ class CharacterRoadInGame final : public RoadZone
 {
 };
 
-extern const Template BLANK_ROAD;
-extern const Template CHARACTER_ROAD;
 } // namespace Zendrik::Tunefurs

@@ -33,6 +33,4 @@ private:
     float _startTime = 0;
 };
 
-// A whole end box, as a new child of the segment.
-EndRoadBox& AddEndRoadBox(GameObject& segment);
 } // namespace Zendrik::Tunefurs
