@@ -48,6 +48,7 @@ public:
     void PressAt(Vec2 position);
     void MoveTo(Vec2 position);
     void ReleaseAt(Vec2 position);
+    bool HasPendingTouch() const { return !m_pendingTouches.empty(); }
     void PressBack() { m_pendingKeys.Back = true; }
     void TurnWheel(float notches, Vec2 position);
     void Type(std::string_view text) { m_pendingKeys.Text += text; }

@@ -3,6 +3,8 @@
 #include "engine/Storage/Json.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Manager/ProfileManager.h"
+#include "game/MainGame/Run/SpeedGameController.h"
+#include "game/MainGame/Run/TF_GamePlay.h"
 #include "tools/Driver/Driver.h"
 
 #include <nlohmann/json.hpp>
@@ -49,6 +51,39 @@ Json Profile()
     return profile ? Json::parse(ToJson(profile->UserData)) : Json();
 }
 
+Json Notes(Driver& driver)
+{
+    Json answer = Answer();
+    answer["notes"] = Json::array();
+    for (const TakenNote& note : driver.Notes())
+        answer["notes"].push_back(
+            {{"IndexNote", note.IndexNote}, {"StartTime", note.StartTime}, {"clock", note.Clock}});
+    return answer;
+}
+
+Json RunRecord()
+{
+    using Run = Zendrik::Tunefurs::TF_GamePlay;
+    const auto* game = Zendrik::GameManager::ExistingInstance();
+    return {{"CurrentState", static_cast<int>(Run::CurrentState)},
+            {"NumTileTaked", Run::NumTileTaked},
+            {"SumPerfect", Run::SumPerfect},
+            {"SumScore", Run::SumScore},
+            {"MaxPerfectNote", Run::MaxPerfectNote},
+            {"Coin", Run::Coin},
+            {"Song_CurrentStar", game ? game->Song_CurrentStar : 0},
+            {"CurrentRunSpeed", Zendrik::Tunefurs::SpeedGameController::CurrentRunSpeed}};
+}
+
+Json Steer(Driver& driver, std::istream& line)
+{
+    std::string setting;
+    if (!Read(line, setting) || (setting != "on" && setting != "off"))
+        return Refusal("give on or off");
+    driver.Steer(setting == "on");
+    return Answer();
+}
+
 Json State(const Driver& driver)
 {
     Json buttons = Json::array();
@@ -67,6 +102,7 @@ Json State(const Driver& driver)
     state["popups"] = driver.PopUps();
     state["buttons"] = buttons;
     state["ad"] = driver.Ad().empty() ? Json() : Json(driver.Ad());
+    state["run"] = RunRecord();
     state["profile"] = Profile();
     return state;
 }
@@ -114,6 +150,10 @@ Json Dispatch(Driver& driver, std::istream& line)
         return Point(driver, line, &Driver::Tap);
     if (command == "touch")
         return MoveFinger(driver, line);
+    if (command == "steer")
+        return Steer(driver, line);
+    if (command == "notes")
+        return Notes(driver);
     if (command == "state")
         return State(driver);
     if (command == "songs")

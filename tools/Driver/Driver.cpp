@@ -26,6 +26,7 @@ Result<std::unique_ptr<Driver>> Driver::Launch(const Options& options)
     if (const Result<> host = ProvideHeadlessHost(options); !host)
         return Failure{host.Error()};
     Zendrik::Tunefurs::Launch();
+    driver->m_notes.emplace();
     return driver;
 }
 
@@ -53,9 +54,19 @@ void Driver::TouchUp(Vec2 pixel)
 void Driver::Tap(Vec2 pixel)
 {
     TouchDown(pixel);
-    StepFrame();
+    do
+        StepFrame();
+    while (Use<Input>().HasPendingTouch() && !m_application.IsPaused()); // the steering finger has to lift first
     TouchUp(pixel);
     StepFrame();
+}
+
+void Driver::Steer(bool isOn)
+{
+    if (!isOn)
+        m_steering.reset();
+    else if (!m_steering)
+        m_steering.emplace();
 }
 
 void Driver::Back()

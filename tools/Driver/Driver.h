@@ -4,6 +4,8 @@
 #include "engine/Host/Headless.h"
 #include "engine/Scene/Application.h"
 #include "engine/UI/UISystem.h"
+#include "tools/Driver/NoteLog.h"
+#include "tools/Driver/Steering.h"
 
 namespace Drive
 {
@@ -36,6 +38,9 @@ public:
     void Background() { m_application.SetPaused(true); }
     void Foreground() { m_application.SetPaused(false); }
 
+    void Steer(bool isOn);
+    std::vector<TakenNote> Notes() { return m_notes->Drain(); } // since the last call
+
     Result<> Play(int songID);
     Result<> Screenshot(const std::string& file);
 
@@ -50,5 +55,7 @@ private:
 
     Application m_application;
     int m_fps;
+    std::optional<NoteLog> m_notes;
+    std::optional<Steering> m_steering;
 };
 } // namespace Drive

@@ -4,11 +4,6 @@
 #include "engine/Scene/GameObject.h"
 #include "game/MainGame/Run/Contacts.h"
 
-namespace Engine
-{
-class SkeletonAnimation;
-}
-
 namespace Zendrik::Tunefurs
 {
 class CatAnimation;

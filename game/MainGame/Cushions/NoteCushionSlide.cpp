@@ -1,6 +1,7 @@
 #include "game/MainGame/Cushions/NoteCushionSlide.h"
 
 #include "engine/Animation/Animator.h"
+#include "engine/Core/Services.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Render/SpriteRenderer.h"

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/Core/ClassWide.h"
-#include "engine/Core/Services.h"
 #include "engine/Storage/Resources.h"
 #include "framework/Namespace.h"
 
@@ -14,7 +13,7 @@ template <class Record>
 Record& LoadOnce(std::optional<Record>& kept, std::string_view path)
 {
     if (!kept)
-        kept = *LoadRecord<Record>(path);
+        kept = RequireRecord<Record>(path);
     return *kept;
 }
 } // namespace Zendrik::Tunefurs

@@ -5,7 +5,7 @@
 #include "engine/Tween/Tween.h"
 #include "framework/Observer/EventDispatcher.h"
 #include "framework/Sound/SoundManager.h"
-#include "game/MainGame/HUD/UIMainGameController.h"
+#include "game/MainGame/Hud/UIMainGameController.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Run/TF_GamePlay.h"
 

@@ -4,8 +4,9 @@
 #include "framework/Manager/SceneID.h"
 #include "game/MainGame/Cat/CatController.h"
 #include "game/MainGame/Cat/CatMovementController.h"
-#include "game/MainGame/HUD/PlaySceneUI.h"
-#include "game/MainGame/HUD/UIMainGameController.h"
+#include "game/MainGame/Hud/PlayScreen.h"
+#include "game/MainGame/Hud/UIMainGameController.h"
+#include "game/MainGame/Hud/UIPopUpContinue.h"
 #include "game/MainGame/Level/LevelLoader.h"
 #include "game/MainGame/Road/RoadMainGameManager.h"
 #include "game/MainGame/Run/MainGameSceneManager.h"
@@ -118,7 +119,7 @@ void BuildMainGameScene(GameObject& scene)
     road.roadManager = stage.RoadManager;
     referee.camController = stage.CameraFollow;
 
-    const PlaySceneUI ui = BuildPlaySceneUI(scene, referee, stage.MainCamera);
+    const PlayScreen ui = BuildPlayScreen(scene, referee, stage.MainCamera);
     referee.m_uiController = referee.m_speedController->m_uiController = ui.Hud;
     cat.mover->m_btnStartGame = ui.StartButton;
 
@@ -127,7 +128,7 @@ void BuildMainGameScene(GameObject& scene)
     manager.m_gameController = referee;
     manager.m_uiController = ui.Hud;
     manager.m_uiMenuHome = ui.Menu;
-    manager.uiPopUpContinue = &ui.ContinuePopUp;
+    manager.uiPopUpContinue = &CONTINUE_POPUP;
     manager.m_levelLoader = flow.Add<LevelLoader>();
     manager.m_levelLoader->gamePlay = referee;
 }

@@ -5,30 +5,31 @@
 #include "engine/Core/Time.h"
 #include "framework/Ads/AdsManager.h"
 #include "framework/Analytics/TrackingManager.h"
+#include "framework/GameData/GameDataFilePath.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Manager/ProfileManager.h"
 #include "framework/Manager/ZKSceneManager.h"
 #include "framework/Observer/EventDispatcher.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIPopUpManager.h"
+#include "game/MainGame/Hud/UIPopUpContinue.h"
 #include "game/MainGame/Level/LevelLoader.h"
-#include "game/MainGame/PopUp/UIPopUpContinue.h"
 #include "game/MainGame/Run/TF_GamePlay.h"
 #include "game/Screens/DailyReward/DailyRewardController.h"
-#include "game/Screens/Overlay/UIMenuHome.h"
+#include "game/Screens/PreGame/UIMenuHome.h"
+#include "game/Screens/Shop/UI_PopUp_TakeCharacter.h"
 
 namespace Zendrik::Tunefurs
 {
 namespace
 {
-constexpr float POPUP_SECONDS = 0.4f;
 constexpr float AD_WAIT_SECONDS = 2;
 } // namespace
 
 void MainGameSceneManager::OnEnable()
 {
     RegisterListener(*this, TunefursEventID::QP_GameOver, &MainGameSceneManager::OnGameOver);
-    GameManager::Instance().AddButtonBackAction(Guarded(*this, [this] { OnLevaveGame(); }));
+    GameManager::Instance().AddButtonBackAction({*this, &MainGameSceneManager::OnLevaveGame});
 }
 
 void MainGameSceneManager::OnDisable()
@@ -40,9 +41,10 @@ void MainGameSceneManager::Start()
 {
     AdsManager::Instance().HideBanner();
     TF_GamePlay::SECOND_PER_TILE = 0.5f;
-    m_uiMenuHome->Setup(DailyRewardController::Instance());
+    m_uiMenuHome->Setup(DailyReward::DailyRewardController::Instance());
     if (LoadLevel() && !ProfileManager::Instance().IsTutorialSongCompleted())
-        UIPopUpManager::Instance().CreatePopUp("Prefabs/UI_PopUp_Tut");
+        UIPopUpManager::Instance().CreatePopUp(GameDataFilePath::UI_POPUP_TUT, PopUpAppearType::None,
+                                               UIPopUpManager::APPEAR_TIME, Vec3(0), true, false, true);
 }
 
 bool MainGameSceneManager::LoadLevel()
@@ -56,6 +58,10 @@ bool MainGameSceneManager::LoadLevel()
 void MainGameSceneManager::RefuseSong(const std::string& reason)
 {
     Log::Error("The chart cannot be played: " + reason);
+    SoundManager::Instance().DropCachedChart(*GameManager::Instance().CurrentSong);
+    UIPopUpManager::Instance().CreateNotificationPopUp(
+        "Oops!", "This song is damaged and cannot be played. Please try it again later.",
+        Guarded(*this, [this] { OnLevaveGame(); }));
 }
 
 void MainGameSceneManager::OnGameOver()
@@ -68,35 +74,46 @@ void MainGameSceneManager::OnGameOver()
 
 void MainGameSceneManager::CreatePopUpContinue()
 {
+    UIPopUpManager::Instance()
+        .CreatePopUp<UIPopUpContinue>(*uiPopUpContinue, PopUpAppearType::None, UIPopUpManager::APPEAR_TIME, Vec3(0),
+                                      true, true, false)
+        .Setup(*m_gameController);
 }
 
 void MainGameSceneManager::EndGame()
 {
     SoundManager::Instance().StopSong();
     const int progress = TF_GamePlay::NumTileTaked;
-    const int percent = RoundToInt(static_cast<float>(progress) * 100 / static_cast<float>(m_gameController->NoteCount));
+    const int percent =
+        RoundToInt(static_cast<float>(progress) * 100 / static_cast<float>(m_gameController->NoteCount));
     TrackingManager::Instance().LogSongEnd(*GameManager::Instance().CurrentSong, percent, progress);
-    ZKSceneManager::Instance().LoadScene(SceneID::GameResult, {}, true);
+    ZKSceneManager::Instance().LoadScene(SceneID::GameResult);
 }
 
 void MainGameSceneManager::OnLevaveGame()
 {
-    ZKSceneManager::Instance().LoadScene(SceneID::MenuHome, {}, true);
+    ZKSceneManager::Instance().LoadScene(SceneID::MenuHome);
 }
 
 Task MainGameSceneManager::IEWaitAdsLoadedWithoutTip()
 {
     const double until = Time::Now() + AD_WAIT_SECONDS;
-    while (!AdsManager::Instance().IsRewardedVideoReady() && Use<Device>().IsInternetReachable && Time::Now() < until)
+    while (!AdsManager::Instance().HasVideoRewawrded() && Use<Device>().IsInternetReachable && Time::Now() < until)
         co_await NextFrame();
 }
 
 bool MainGameSceneManager::CheckShowTakeFirstGift() const
 {
+    const auto& profile = ProfileManager::Instance();
+    return profile.IsTutorialSongCompleted() && !profile.IsFirstWinGameRewardCollected();
 }
 
 void MainGameSceneManager::ShowTakeFirstGift()
 {
+    ProfileManager::Instance().SetIsFirstWinGameRewardCollected(true);
+    UIPopUpManager::Instance()
+        .CreatePopUp<UI_PopUp_TakeCharacter>(GameDataFilePath::UI_POPUP_TAKECHARACTER)
+        .TakeFirstGift(Guarded(*this, [this] { m_uiMenuHome->OnButtonShop(); }));
 }
 
 bool MainGameSceneManager::CheckShowRateUs() const

@@ -27,7 +27,8 @@ public:
     Handle<LevelLoader> m_levelLoader;
     const Template* uiPopUpContinue = nullptr;
 
-    void LoadLevel();
+    // A chart that cannot be played is reported to the player, who is then taken home.
+    bool LoadLevel();
     void CreatePopUpContinue();
     void EndGame();
     void OnLevaveGame();

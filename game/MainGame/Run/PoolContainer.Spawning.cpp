@@ -61,10 +61,23 @@ void PoolContainer::Init(LevelDataModel& level)
     numCoinRowGenerated = 0;
     startSpawnCoinTime = 0;
 
-    PrewarmRoadTemplates(Object());
+    FillPools();
     PrepareNotes();
     roadManager->Init();
     finishLine->SetActive(false);
+}
+
+// Enough for the densest stretch of a song, so that nothing is built while it plays.
+void PoolContainer::FillPools()
+{
+    const std::pair<const Template&, int> stock[] = {
+        {PLAIN_FISH, 36},       {INVISIBLE_FISH, 2}, {COLORFUL_FISH, 2},
+        {PLAIN_CUSHION, 28},    {BUTTON_CUSHION, 3}, {SLIDE_CUSHION, 6},
+        {SLIDE_END_CUSHION, 6}, {REVIVE_CUSHION, 1}, {CHARACTER_MARKER, 20},
+        {JUMP_PAD, 1},          {SPIKE, 8},          {COIN, 30},
+        {COIN_BURST, 6},        {COIN_TRAIL, 6},     {FINISH_ROAD, 1}};
+    for (const auto& [kind, count] : stock)
+        Use<ObjectPool>().Prewarm(kind, Object(), count);
 }
 
 bool PoolContainer::IsInSight(float z) const

@@ -85,6 +85,7 @@ private:
     float WorldZ(float z) const { return static_cast<float>(z + m_roadZ); }
     bool IsInSight(float z) const;
 
+    void FillPools();
     void PrepareNotes();
     void SpawnWhatIsInSight();
     void SpawnNotes();

@@ -4,7 +4,7 @@
 #include "framework/Manager/GameManager.h"
 #include "framework/Observer/EventDispatcher.h"
 #include "framework/Sound/SoundManager.h"
-#include "game/MainGame/HUD/UIMainGameController.h"
+#include "game/MainGame/Hud/UIMainGameController.h"
 #include "game/MainGame/Run/TF_GamePlay.h"
 
 namespace Zendrik::Tunefurs

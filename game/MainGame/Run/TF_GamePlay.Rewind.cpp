@@ -6,7 +6,7 @@
 #include "game/MainGame/Cat/CatController.h"
 #include "game/MainGame/Cat/CatMovementController.h"
 #include "game/MainGame/Cushions/NoteCushionSlide.h"
-#include "game/MainGame/HUD/UIMainGameController.h"
+#include "game/MainGame/Hud/UIMainGameController.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Notes/NoteFish.h"
 #include "game/MainGame/Run/PoolContainer.h"

@@ -8,7 +8,7 @@
 #include "framework/Sound/SoundManager.h"
 #include "game/MainGame/Cat/CatAnimation.h"
 #include "game/MainGame/Cat/CatController.h"
-#include "game/MainGame/HUD/UIMainGameController.h"
+#include "game/MainGame/Hud/UIMainGameController.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Notes/NoteFish.h"
 #include "game/MainGame/Run/PoolContainer.h"

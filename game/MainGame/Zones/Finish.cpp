@@ -1,5 +1,6 @@
 #include "game/MainGame/Zones/Finish.h"
 
+#include "engine/Animation/SkeletonAnimation.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "game/MainGame/Cat/CatController.h"
 #include "game/MainGame/Cat/CatMovementController.h"
@@ -17,6 +18,7 @@ void FinishTrigger::SetActive(bool isActive)
 void FinishTrigger::OnTriggered(CatController& cat)
 {
     fxDissolve->Play();
+    anim->SetAnimation(0, "dissolve", Playback::Once);
     col->SetEnabled(false);
     cat.mover->DorotateLoop(TimeMoveToEndCoin, false);
 }
