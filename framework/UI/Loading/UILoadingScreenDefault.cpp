@@ -8,12 +8,13 @@ namespace Zendrik
 void UILoadingScreenDefault::Build(GameObject& root)
 {
     auto& screen = root.Add<UILoadingScreenDefault>();
-    Box(root, Palette::NIGHT.WithAlpha(0.82f), 0, At::Fill());
-    screen.m_loadingCircle = Icon(root, "Spinner", At::Center(0, 90).Size(340)).Object();
-    Bob(Icon(root, "Cat", At::Center(0, 90).Size(170)).Object(), 6);
+    Box(root, Palette::NIGHT.WithAlpha(0.7f), 0, At::Fill());
+    GameObject& card = PopIn(Panel(root, Palette::GRAPE, At::Center().Size(560, 600)).Object());
+    screen.m_loadingCircle = Icon(card, "Spinner", At::Center(0, 70).Size(370)).Object();
+    Bob(Icon(card, "Cat", At::Center(0, 70).Size(170)).Object(), 6);
 
     // Set from the left, so that the word stays put as the dots come and go.
-    screen.m_txtLoading = Label(root, TEXT_LOADING, Typo::TITLE.Left(), At::Center(70, -170).Size(500, 120));
+    screen.m_txtLoading = Label(card, TEXT_LOADING, Typo::TITLE.Left(), At::Center(44, -190).Size(440, 120));
 }
 
 void UILoadingScreenDefault::Show(Action onClose, float timeCountdownShow, bool isDisplayTimeClose)

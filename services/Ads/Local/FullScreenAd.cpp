@@ -57,11 +57,11 @@ void BuildHalo(GameObject& board)
 
 GameObject& BuildCaptionCard(GameObject& board, const HouseAd& ad)
 {
-    GameObject& card = Raised(board, CREAM, 64, At::Center(0, -370).Size(920, 400)).Object();
+    GameObject& card = Raised(board, CREAM, 64, At::Center(0, -370).Size(940, 340)).Object();
     Words(Raised(card, CORAL, ShapeStyle::ROUND, At::Top(0, 52).Size(520, 108)).Object(), ad.Kicker, OUTLINED.Sized(50),
           At::Fill(30, 0, 30, 12));
     Words(card, ad.Title, PLAIN.Sized(92), At::Top(0, -76).Wide(50).Height(120));
-    Words(card, ad.Line, PLAIN.Sized(48).Colored(MAUVE).Wrapped(), At::Top(0, -200).Wide(70).Height(140));
+    Words(card, ad.Line, PLAIN.Sized(46).Colored(MAUVE), At::Top(0, -200).Wide(44).Height(80));
     return card;
 }
 } // namespace
@@ -87,7 +87,7 @@ void FullScreenAd::Build(const HouseAd& ad)
     if (Kind == FullScreenKind::Rewarded)
         BuildRewardBar(board);
     else
-        Words(board, "Only in Tunefurs", OUTLINED.Sized(64), At::Center(0, -730).Size(900, 100));
+        Words(board, "Waiting for you in Tunefurs", OUTLINED.Sized(56), At::Center(0, -700).Size(900, 100));
 }
 
 void FullScreenAd::BuildCloseButton(GameObject& board)
@@ -106,7 +106,7 @@ void FullScreenAd::BuildCloseButton(GameObject& board)
 
 void FullScreenAd::BuildRewardBar(GameObject& board)
 {
-    const Place place = At::Center(20, -730).Size(REWARD_BAR.x, REWARD_BAR.y);
+    const Place place = At::Center(20, -700).Size(REWARD_BAR.x, REWARD_BAR.y);
     GameObject& bar = Box(board, INK, {.Radius = ShapeStyle::ROUND}, place).Object();
     m_rewardFill = Box(bar, SUN, {.Radius = ShapeStyle::ROUND, .Lip = 10, .Gloss = 0.5f}, At::Left(9, 0).Size(0));
     m_rewardText = Words(bar, "", OUTLINED.Sized(56), At::Fill(110, 0, 40, 6));

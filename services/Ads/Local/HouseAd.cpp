@@ -1,6 +1,7 @@
 #include "services/Ads/Local/HouseAd.h"
 
 #include "engine/Core/Time.h"
+#include "services/Ads/Local/LocalAdNetwork.h"
 
 namespace Services::HouseStyle
 {
@@ -66,14 +67,18 @@ GameObject& Medallion(GameObject& parent, const HouseAd& ad, float diameter, con
 {
     const ShapeStyle ring{.Radius = ShapeStyle::ROUND, .Outline = 3 + diameter / 110, .OutlineColor = INK};
     GameObject& frame = Box(parent, CREAM, ring, place.Size(diameter)).Object();
-    const float margin = 5 + diameter / 24;
+    const float margin = 5 + diameter / (ad.CatID ? 11 : 24);
 
-    auto& picture = AddRect(frame, "Picture", At::Fill(margin)).Add<Image>(LoadSprite(ad.Picture));
-    if (ad.IsRecord)
+    auto& picture = AddRect(frame, "Picture", At::Fill(margin)).Add<Image>();
+    if (!ad.CatID)
+    {
+        picture.Picture = LoadSprite(ad.Cover);
         picture.CornerRadius = ShapeStyle::ROUND;
-    Animate(picture.Object(), [turns = ad.IsRecord](Transform& local, float seconds) {
-        local.Rotation = Euler(0, 0, turns ? -14 * seconds : 5 * std::sin(2.4f * seconds));
-    });
+    }
+    else if (const auto& portraitOf = Use<LocalAdNetwork>().CatPortrait)
+        picture.Picture = portraitOf(*ad.CatID);
+    Animate(picture.Object(),
+            [](Transform& local, float seconds) { local.Rotation = Euler(0, 0, 5 * std::sin(2.4f * seconds)); });
     return frame;
 }
 

@@ -14,14 +14,14 @@ namespace Services
 {
 struct HouseAd
 {
-    std::string Picture;
-    bool IsRecord = false; // a song's cover, which turns; otherwise a portrait, which sways
+    std::string Cover;        // of a song
+    std::optional<int> CatID; // or else a cat, whose portrait the game supplies
     std::string Kicker;
     std::string Title;
     std::string Line;
     Engine::Color Top, Bottom;
 };
-BOOST_DESCRIBE_STRUCT(HouseAd, (), (Picture, IsRecord, Kicker, Title, Line, Top, Bottom))
+BOOST_DESCRIBE_STRUCT(HouseAd, (), (Cover, CatID, Kicker, Title, Line, Top, Bottom))
 
 namespace HouseStyle
 {

@@ -4,6 +4,7 @@
 
 #include "engine/Core/Callback.h"
 #include "engine/Core/Services.h"
+#include "engine/Render/Sprite.h"
 #include "services/Ads/Local/FullScreenAd.h"
 #include "services/Ads/Local/LocalAdSettings.h"
 
@@ -32,6 +33,7 @@ public:
     ~LocalAdNetwork();
 
     LocalAdSettings Settings;
+    std::function<Engine::SpriteRef(int catID)> CatPortrait;
 
     // In real time, and never before this call has returned. Nothing is called once `owner` is gone.
     static void After(const Engine::Tracked& owner, float seconds, Engine::Action action);
