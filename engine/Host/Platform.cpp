@@ -24,7 +24,7 @@ Result<> ProvideStorage(const HostOptions& options)
         !merged)
         return merged;
 
-    auto& files = Provide<FileSystem>(options.DataFolder);
+    auto& files = TryUse<FileSystem>() ? Use<FileSystem>() : Provide<FileSystem>(options.DataFolder);
     Provide<Preferences>(files);
     Provide<SaveStore>(files, settings.Section<SaveStoreSettings>("SaveStore").Password);
     return files.MakeFolder("");

@@ -33,7 +33,7 @@ struct Sample
         if (Source->Outline > 0)
             return OUTLINE_COLOR;
         const auto [red, green, blue, shading] = Source->Paint;
-        return Vec3(red, green, blue) * Lerp(Vec3(1), SHADE, Light < 0.18f ? shading / 255.0f : 0);
+        return Vec3(red, green, blue) * Lerp(Vec3(1), SHADE, Light < -0.08f ? shading / 255.0f : 0);
     }
 };
 

@@ -23,6 +23,8 @@ Vec2 Flip(Vec2 pixel)
 Result<std::unique_ptr<Driver>> Driver::Launch(const Options& options)
 {
     std::unique_ptr<Driver> driver(new Driver(options.Fps));
+    if (options.BeforeLaunch)
+        options.BeforeLaunch();
     if (const Result<> host = ProvideHeadlessHost(options); !host)
         return Failure{host.Error()};
     Zendrik::Tunefurs::Launch();

@@ -14,6 +14,7 @@ using namespace Engine;
 struct Options : HeadlessOptions
 {
     int Fps = 60;
+    Action BeforeLaunch; // the moment for a test to provide a service of its own
 };
 
 class Driver

@@ -53,8 +53,8 @@ void BowTie(const Fitting& fit)
 void Scarf(const Fitting& fit)
 {
     fit.AtNeck().Ring(Vec3(0), 0.35f, 0.095f).At(Vec3(0));
-    fit.Cat.Cone({0.3f, -0.3f, -0.28f}, 0.07f, {0.56f, -0.26f, -0.58f}, 0.095f);
-    fit.Cat.Paint(fit.Trim).Ball({0.61f, -0.25f, -0.64f}, 0.1f);
+    fit.Cat.Cone({-0.3f, -0.34f, -0.22f}, 0.07f, {-0.52f, -0.44f, -0.42f}, 0.095f);
+    fit.Cat.Paint(fit.Trim).Ball({-0.57f, -0.46f, -0.47f}, 0.1f);
 }
 
 void Ribbon(const Fitting& fit)
@@ -118,7 +118,7 @@ void SailorCap(const Fitting& fit)
 void Beanie(const Fitting& fit)
 {
     fit.OnTop().Ball({0, -0.02f, 0}, {0.29f, 0.26f, 0.33f}).Paint(fit.Trim);
-    fit.Cat.Ring({0, -0.04f, 0}, 0.29f, 0.065f).Ball({0, 0.3f, 0}, 0.1f);
+    fit.Cat.Ring({0, 0, 0}, 0.29f, 0.07f).Ball({0, 0.3f, 0}, 0.1f);
 }
 
 void Crown(const Fitting& fit)
@@ -170,7 +170,7 @@ void Sunglasses(const Fitting& fit)
     std::vector<Vec3> strap;
     for (float yaw = 0; yaw <= 360; yaw += 15)
         strap.push_back(head.PointAt(yaw, 6) * 1.02f);
-    fit.Cat.Paint(fit.Main).Tube(strap, 0.022f);
+    fit.Cat.Paint(fit.Main).Outline(0).Tube(strap, 0.026f).Outline(MeshBuilder::USUAL_OUTLINE);
     for (const float side : {-1.0f, 1.0f})
     {
         fit.Cat.At(head.PointAt(side * 27, 0) * 1.05f, {90, side * 20, 0}).Paint(fit.Main).Ring(Vec3(0), 0.16f, 0.028f);

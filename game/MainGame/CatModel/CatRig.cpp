@@ -21,7 +21,7 @@ std::array<CatJoint, CAT_BONE_COUNT> JointsOf(const CatLook& look)
     joints[RIGHT_EAR] = {HEAD, {ear, Euler(0, 0, -22)}};
     joints[BROW] = {HEAD, {{0, EYE_HEIGHT, 0}}};
     joints[EYES] = {BROW, {}};
-    joints[MOUTH] = {HEAD, {{0, -0.2f, head.z * 0.9f}, NO_ROTATION, Vec3(0.25f)}}; // shut: too small to show
+    joints[MOUTH] = {HEAD, {{0, -0.22f, head.z * 0.845f}, NO_ROTATION, Vec3(0.25f)}}; // shut: within the head
     joints[FRONT_LEFT_LEG] = {ROOT, {{-0.19f, 0.34f, 0.15f}}};
     joints[FRONT_RIGHT_LEG] = {ROOT, {{0.19f, 0.34f, 0.15f}}};
     joints[HIND_LEFT_LEG] = {ROOT, {{-0.27f, 0.34f, -0.34f}}};

@@ -100,8 +100,8 @@ void ModelFace(MeshBuilder& cat, const Hide& head, const CatLook& look)
         }
     }
 
-    cat.Bone(MOUTH).Paint(THROAT).Ball({0, -0.02f, 0}, {0.095f, 0.085f, 0.04f});
-    cat.Paint(BLUSH).Ball({0, -0.055f, 0.012f}, {0.062f, 0.042f, 0.036f});
+    cat.Bone(MOUTH).Paint(THROAT).Ball({0, -0.01f, 0.015f}, {0.095f, 0.085f, 0.04f});
+    cat.Paint(BLUSH).Ball({0, -0.045f, 0.027f}, {0.062f, 0.042f, 0.036f});
     cat.Shading(1).Outline(MeshBuilder::USUAL_OUTLINE);
 }
 

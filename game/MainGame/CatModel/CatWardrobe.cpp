@@ -20,6 +20,8 @@ Pixels DrawIcon(const CatLook& look)
     auto joints = JointsOf(look);
     joints[ROOT].Rest.Rotation = Euler(-6, 0, 0) * Euler(0, look.IsBall ? 180 : 212, 0);
     joints[HEAD].Rest.Rotation = Euler(0, look.IsBall ? 10 : -20, 6);
+    joints[TAIL_BASE].Rest.Rotation = Euler(-30, 0, 0) * Euler(0, 0, 72);
+    joints[TAIL_MIDDLE].Rest.Rotation = joints[TAIL_TIP].Rest.Rotation = Euler(0, 0, -32);
 
     std::vector<Transform> bones;
     for (const CatJoint& joint : joints)
