@@ -11,8 +11,11 @@ constexpr Color SHADOW = Color::Hex(0x1A0E2C, 0.26f);
 // Shade leans to violet rather than to grey, and keeps the colour rich.
 Color Shaded(Color color, float depth)
 {
+    // A pale colour has little hue to keep, and so is given more.
+    const float paleness = std::min({color.r, color.g, color.b});
     const Color squared = color * color;
-    return Lerp(color, Lerp(color, squared, 0.55f) * Color{0.82f, 0.74f, 0.82f}, depth).WithAlpha(color.a);
+    const Color rich = Lerp(color, Lerp(squared, squared * squared, paleness * paleness * paleness), 0.6f);
+    return Lerp(color, rich * Color{0.84f, 0.76f, 0.82f}, depth).WithAlpha(color.a);
 }
 
 void DrawGloss(Painter& painter, const Rect& face, float radius, float strength)
@@ -22,6 +25,12 @@ void DrawGloss(Painter& painter, const Rect& face, float radius, float strength)
     const float side = inset + radius * 0.16f;
     const Rect band{{face.Min.x + side, face.Max.y - height * 0.52f}, face.Max - Vec2(side, inset)};
     painter.RoundedBox(band, radius, WHITE.WithAlpha(0.42f * strength), WHITE.WithAlpha(0.1f * strength));
+
+    const Color glint = WHITE.WithAlpha(0.8f * strength);
+    const Vec2 size = Vec2(0.2f, 0.1f) * std::min(height, 130.0f);
+    const Vec2 corner(band.Min.x + size.x * 0.55f, band.Max.y - size.y * 1.55f);
+    if (band.Size().x > 8 * size.x)
+        painter.RoundedBox({corner, corner + size}, ShapeStyle::ROUND, glint, glint);
 }
 } // namespace
 

@@ -122,7 +122,7 @@ ShapedLine Typeface::Shape(std::string_view utf8) const
     for (const raqm_glyph_t& glyph : std::span(glyphs, count))
     {
         const std::uint8_t face = glyph.ftface == main ? 0 : 1;
-        const float room = glyph.x_advance == 0 ? 0 : SOURCES[face].Weight;
+        const float room = glyph.x_advance == 0 ? 0 : 1.6f * SOURCES[face].Weight;
         const Vec2 offset = Vec2(glyph.x_offset, glyph.y_offset) / EM;
         line.Glyphs.push_back(
             {{face, static_cast<std::uint16_t>(glyph.index)}, offset + Vec2(line.Width + room / 2, 0)});

@@ -75,7 +75,7 @@ void ButtonLook::Show()
     Body->Tint = isLive ? FaceColor : Palette::LILAC;
     Body->Style.Lip = lip - sunk;
     Body->Object().Get<RectTransform>().SetOffsets({0, 0}, {0, -sunk});
-    Face->Local.Position.y = lip * 0.55f - sunk;
+    Face->Local.Position.y = lip * 0.45f - sunk;
     if (Caption)
         Face->Local.Scale = Vec3(std::min(1.0f, (size.x - size.y * 0.4f) / std::max(SizeOf(*Face).x, 1.0f)));
 }
