@@ -1,0 +1,24 @@
+#include "framework/Review/AppReviewManager.h"
+
+#include "framework/Analytics/TrackingManager.h"
+
+namespace Zendrik
+{
+Task AppReviewManager::RequestReview()
+{
+    auto& store = Use<Services::StoreReview>();
+    TrackingManager::Instance().LogEvent("app_review_start");
+
+    const auto request = store.RequestReviewFlow();
+    while (!request->has_value())
+        co_await NextFrame();
+    const Result<Services::ReviewTicket>& ticket = request->value();
+    if (!ticket)
+        co_return;
+
+    const auto flow = store.LaunchReviewFlow(*ticket);
+    while (!flow->has_value())
+        co_await NextFrame();
+    TrackingManager::Instance().LogEvent("app_review_finish", flow->value() ? "success" : "fail");
+}
+} // namespace Zendrik

@@ -1,0 +1,18 @@
+// Runs the store's in-app review, and reports its start and its end.
+#pragma once
+
+#include "framework/Namespace.h"
+#include "framework/Singleton/SingletonMono.h"
+#include "services/Review/StoreReview.h"
+
+namespace Zendrik
+{
+class AppReviewManager final : public SingletonMono<AppReviewManager>
+{
+public:
+    void StartRequestReview() { StartRoutine(RequestReview()); }
+
+private:
+    Task RequestReview();
+};
+} // namespace Zendrik
