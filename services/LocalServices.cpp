@@ -6,10 +6,12 @@
 #include "services/Analytics/LocalAnalytics.h"
 #include "services/Analytics/LocalAttribution.h"
 #include "services/Localization/TermTable.h"
-#include "services/RemoteConfig/LocalRemoteConfig.h"
-#include "services/Sound/LocalSoundMiddleware.h"
 #include "services/Phone/Haptics.h"
+#include "services/Phone/LocalPermissions.h"
 #include "services/Phone/LocalPhoneBridge.h"
+#include "services/RemoteConfig/LocalRemoteConfig.h"
+#include "services/Review/LocalStoreReview.h"
+#include "services/Sound/LocalSoundMiddleware.h"
 
 namespace Services
 {
@@ -24,5 +26,7 @@ void ProvideLocalServices()
     Engine::Provide<DirectAdsSdk, LocalDirectAdsSdk>();
     Engine::Provide<Haptics, LocalHaptics>();
     Engine::Provide<PhoneBridge, LocalPhoneBridge>();
+    Engine::Provide<Permissions, LocalPermissions>();
+    Engine::Provide<StoreReview, LocalStoreReview>();
 }
 } // namespace Services

@@ -31,6 +31,9 @@ public:
     // The whole path of what a storage server would serve.
     std::string StorageFolder() const { return m_folder + "/storage"; }
 
+    // The whole path of the built-in files that are fetched by address rather than loaded.
+    std::string StreamingFolder() const { return m_folder + "/assets/Streaming"; }
+
 private:
     std::string m_folder;
 };

@@ -1,4 +1,5 @@
 // Starting a song, and remembering that it was played.
+#include "framework/Achievement/AchievementManager.h"
 #include "framework/Manager/GameManager.h"
 
 #include "engine/Core/Device.h"
@@ -58,6 +59,7 @@ void GameManager::ListenLastSong()
 
 void GameManager::ReloadGame()
 {
+    Achievement::AchievementManager::Instance().Initialize();
     ZKSceneManager::Instance().LoadScene(SceneID::MenuHome);
 }
 

@@ -5,7 +5,8 @@
 #include "engine/Core/Log.h"
 #include "engine/Storage/FileSystem.h"
 #include "engine/Storage/Resources.h"
-#include "engine/Storage/SaveStore.h"
+#include "framework/GameConfig/SaveSettings.h"
+#include "framework/GameConfig/ZKGameConfig.h"
 #include "framework/GameData/GameDataFilePath.h"
 #include "framework/GameData/SongMusicDataModel.h"
 #include "framework/Observer/EventDispatcher.h"
@@ -23,7 +24,7 @@ std::string SongFile(const SongDataModel& song, const char* extension)
 
 Result<std::string> ReadCachedChart(const std::string& file)
 {
-    Result<std::string> text = Use<SaveStore>().Load(file, StorageManager::SAVE_KEY);
+    Result<std::string> text = ZKGameConfig::SaveSetting().Load(file);
     if (!text)
         text = Use<FileSystem>().Read(file);
     if (!text)
@@ -162,7 +163,7 @@ void SoundManager::LoadSongData(SongRef songData)
 
     const std::string file = SongFile(*songData, SONG_DATA_EXTENSION);
     const bool isPackaged = songData->IsLocal && Use<Resources>().Exists(file);
-    if (!isPackaged && !Use<SaveStore>().FileExists(file))
+    if (!isPackaged && !ZKGameConfig::SaveSetting().Exists(file))
         return DownloadChart(songData);
 
     Result<std::string> text = isPackaged ? Use<Resources>().ReadBytes(file) : ReadCachedChart(file);

@@ -7,8 +7,8 @@
 #include "engine/Storage/SaveStore.h"
 #include "engine/Tasks/Workers.h"
 #include "framework/Analytics/TrackingManager.h"
+#include "framework/GameConfig/SaveSettings.h"
 #include "framework/Observer/EventDispatcher.h"
-#include "framework/Storage/StorageManager.h"
 
 namespace Zendrik
 {
@@ -46,7 +46,8 @@ void AmazonStorageController::DownloadFile(DownloadRequest request)
     const auto attempt = std::make_shared<Attempt>(std::move(request), base);
     Http::Progress progress;
     if (attempt->Request.DownloadProgress)
-        progress = Guarded(*this, [this, attempt](auto received, auto total) { OnProgress(*attempt, received, total); });
+        progress =
+            Guarded(*this, [this, attempt](auto received, auto total) { OnProgress(*attempt, received, total); });
     attempt->Id = Use<Http>().Get(
         AddressOf(base, attempt->Request.FileName),
         Guarded(*this, [this, attempt](HttpResponse response) { OnCompleted(*attempt, std::move(response)); }),
@@ -83,7 +84,7 @@ void AmazonStorageController::SaveFile(std::string filePath, std::string bytes, 
 {
     Use<Workers>().Compute(
         [&files = Use<FileSystem>(), &store = Use<SaveStore>(), filePath, bytes = std::move(bytes), isEncryption] {
-            return isEncryption ? store.Save(filePath, StorageManager::SAVE_KEY, bytes) : files.Write(filePath, bytes);
+            return isEncryption ? store.Save(filePath, SaveSettings::KEY, bytes) : files.Write(filePath, bytes);
         },
         std::move(done));
 }

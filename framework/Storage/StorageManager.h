@@ -9,8 +9,6 @@ namespace Zendrik
 class StorageManager final : public SingletonMono<StorageManager>
 {
 public:
-    static constexpr auto SAVE_KEY = "MyData"; // under which an encrypted download is kept
-
     static inline std::string& FILE_PATH = ClassWide<std::string>(); // the data folder, once set up
 
     void Initialize(const std::vector<std::string>& urls);

@@ -4,6 +4,7 @@
 #include "engine/Core/Screen.h"
 #include "engine/Host/Offscreen.h"
 #include "engine/Scene/Scenes.h"
+#include "framework/ForceUpdate/UIPopUpForceUpdate.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/UI/UIPopUpManager.h"
 #include "game/Startup/Launch.h"
@@ -100,6 +101,8 @@ std::string Driver::Scene() const
 std::vector<std::string> Driver::PopUps() const
 {
     std::vector<std::string> names;
+    for (const auto* update : Use<Scenes>().FindAll<Zendrik::UIPopUpForceUpdate>())
+        names.push_back(update->Object().Name);
     if (const auto* manager = Zendrik::UIPopUpManager::TryInstance())
         for (const GameObject* popUp : manager->ShownPopUps())
             names.push_back(popUp->Name);
