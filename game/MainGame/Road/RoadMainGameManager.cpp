@@ -1,5 +1,6 @@
 #include "game/MainGame/Road/RoadMainGameManager.h"
 
+#include "engine/Scene/Template.h"
 #include "framework/Manager/GameManager.h"
 #include "game/MainGame/Level/LevelLoader.h"
 #include "game/MainGame/Level/TF_GameConfig.h"

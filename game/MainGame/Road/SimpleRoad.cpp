@@ -64,7 +64,7 @@ void BuildSimpleRoad(GameObject& root, const ParticleEffect& sideFx)
 {
     auto& road = root.Add<SimpleRoad>();
     road.offset = REACH_BEYOND_NOTES;
-    road.endBox = AddEndRoadBox(root);
+    road.endBox = Template::Get("Prefabs/Ingame/EndRoadBox").Instantiate(root).Get<EndRoadBox>();
 
     auto& mesh = root.AddChild("Mesh").Add<RoadMesh>();
     mesh.Picture = ThemesInGameDatabase::Instance().GetCurrentTheme().Road;

@@ -82,8 +82,8 @@ RoadMainGameManager& AddRoad(GameObject& stage, GameObject& movingRoad)
     auto& manager = stage.AddChild("RoadManager").Add<RoadMainGameManager>();
     manager.roadParent = movingRoad;
     manager.SegmentTemplate = &SIMPLE_ROAD;
-    manager.BlankZoneTemplate = &BLANK_ROAD;
-    manager.CharacterZoneTemplate = &CHARACTER_ROAD;
+    manager.BlankZoneTemplate = &Template::Get("Prefabs/Ingame/BlankRoad");
+    manager.CharacterZoneTemplate = &Template::Get("Prefabs/Ingame/CharacterRoad");
     manager.LeadIn = movingRoad.AddChild("LeadIn").Add<RoadMesh>();
     manager.LeadIn->PatternOrigin = movingRoad;
     return manager;
