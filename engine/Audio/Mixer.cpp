@@ -18,6 +18,9 @@ namespace
 // Leaves room for effects on top of a song. A limiter would do that too, but it delays the mix.
 constexpr float MASTER_GAIN = 0.85f;
 constexpr ALint CUBIC_RESAMPLER = 2;
+
+// A voice that starts inside its clip is faded in over one block. A short first block keeps the attack of that note.
+constexpr std::size_t FADE_IN = 32;
 } // namespace
 
 Mixer::Mixer() : m_device(alcLoopbackOpenDeviceSOFT(nullptr))
@@ -52,9 +55,9 @@ void Mixer::Mix(std::span<std::int16_t> interleaved)
         return void(std::ranges::fill(interleaved, 0));
 
     std::array<float, 1024 * CHANNELS> block;
-    while (!interleaved.empty())
+    for (std::size_t limit = FADE_IN * CHANNELS; !interleaved.empty(); limit = block.size())
     {
-        const std::size_t count = std::min(block.size(), interleaved.size());
+        const std::size_t count = std::min(limit, interleaved.size());
         alcRenderSamplesSOFT(static_cast<ALCdevice*>(m_device), block.data(), static_cast<ALCsizei>(count / CHANNELS));
         for (std::size_t i = 0; i < count; ++i)
             interleaved[i] = static_cast<std::int16_t>(std::lrint(std::clamp(block[i], -1.0f, 1.0f) * 32767));
