@@ -1,0 +1,103 @@
+#include "tools/Benchmarks/Player.h"
+
+#include "engine/Storage/FileSystem.h"
+#include "engine/Storage/Resources.h"
+#include "framework/Manager/GameManager.h"
+#include "framework/Manager/ProfileManager.h"
+#include "game/MainGame/Run/TF_GamePlay.h"
+
+namespace Bench
+{
+using namespace Zendrik;
+using namespace Zendrik::Tunefurs;
+
+namespace
+{
+constexpr double PATIENCE = 60; // seconds
+constexpr int LIVES = 1'000'000;
+
+std::string ReadSongFile(const SongDataModel& song, const char* extension)
+{
+    const std::string file = "Music/" + song.SongNameDownload + extension;
+    const auto& resources = Use<Resources>();
+    return *(song.IsLocal ? resources.ReadBytes(file) : FileSystem(resources.StorageFolder()).Read(file));
+}
+} // namespace
+
+Player::Player()
+{
+    Drive::Options options;
+    options.DataFolder = m_data.Path();
+    options.SettingsFile = m_data.Write("settings.json", R"({"Ads": {"Outcome": "no_fill"}})");
+    auto game = Drive::Driver::Launch(options);
+    if (!game)
+        throw std::runtime_error(game.Error());
+    m_game = *std::move(game);
+
+    Reach("MainGame");
+    ProfileManager::Instance().SetIsTutorialSongCompleted(true);
+    ProfileManager::Instance().SetLifeAmount(LIVES);
+}
+
+void Player::Begin(SongRef song, bool isEndless)
+{
+    m_game->Steer(false);
+    GameManager::Instance().PlaySongWithMode(std::move(song));
+    Reach("LoadingScene");
+    Reach("MainGame");
+    m_game->Step(1);
+
+    TF_GamePlay::IsEndLessMode = isEndless;
+    RunUntil("the start of the run", [this] {
+        const auto buttons = m_game->Buttons();
+        if (const auto start = std::ranges::find(buttons, "OnButtonStartGame", &ReachableButton::Name);
+            start != buttons.end())
+            m_game->Tap(start->Position);
+        return TF_GamePlay::IsPlaying();
+    });
+    m_game->Steer(true);
+}
+
+void Player::Reach(std::string_view scene)
+{
+    RunUntil(scene, [&] { return m_game->Scene() == scene; });
+}
+
+void Player::RunUntil(std::string_view goal, const std::function<bool()>& condition)
+{
+    for (const double deadline = m_game->Clock() + PATIENCE; !condition(); m_game->StepFrame())
+        if (m_game->Clock() > deadline)
+            throw std::runtime_error("Never reached " + std::string(goal));
+}
+
+SongRef Player::DensestSong() const
+{
+    return std::ranges::max(GameManager::Instance().Music_GetListSong(), {}, [](const SongRef& song) {
+        const auto notes = FromJson<SongMusicDataModel>(ReadSongFile(*song, ".json"))->eventList;
+        return static_cast<float>(notes.size()) / notes.back().EndTime;
+    });
+}
+
+SongRef Player::MakeSong(int noteCount)
+{
+    constexpr float SPACING = 0.25f; // seconds
+    SongMusicDataModel chart{.DurationNote = SPACING, .TilePerSecond = 1 / SPACING};
+    for (int index = 0; index < noteCount; ++index)
+    {
+        const float time = static_cast<float>(index) * SPACING;
+        chart.eventList.emplace_back(time, time + SPACING / 2, false, std::sin(time), index, true, TileType::Normal, 1);
+    }
+
+    const SongDataModel& model = *GameManager::Instance().Music_GetListSong().front();
+    SongDataModel song = model;
+    song.ID = 1000 + noteCount;
+    song.SongNameDownload = "Notes" + std::to_string(noteCount);
+    song.IsLocal = false;
+
+    auto& files = Use<FileSystem>();
+    const std::string file = "Music/" + song.SongNameDownload;
+    if (!files.Write(file + ".json", ToJson(chart)) || !files.Write(file + ".ogg", ReadSongFile(model, ".ogg")))
+        throw std::runtime_error("Cannot write " + file);
+    return std::make_shared<const SongDataModel>(song);
+}
+} // namespace Bench

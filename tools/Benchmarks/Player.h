@@ -1,0 +1,38 @@
+// A launch of the game for a player who is past the tutorial, never runs out of lives and is shown no ads.
+#pragma once
+
+#include "framework/GameData/SongDataModel.h"
+#include "tests/Support/TemporaryFolder.h"
+#include "tools/Driver/Driver.h"
+
+namespace Bench
+{
+class Player
+{
+public:
+    static constexpr int FPS = 60;
+
+    Player();
+
+    Drive::Driver& Game() { return *m_game; }
+
+    // Returns once the steering finger has set off.
+    void Begin(Zendrik::SongRef song, bool isEndless = false);
+    bool IsRunning() const { return m_game->Scene() == "MainGame"; }
+
+    // Throws when that takes a minute of game time.
+    void Reach(std::string_view scene);
+
+    // With the most notes to the second.
+    Zendrik::SongRef DensestSong() const;
+
+    // Of evenly spaced notes, lying in the download cache.
+    Zendrik::SongRef MakeSong(int noteCount);
+
+private:
+    void RunUntil(std::string_view goal, const std::function<bool()>& condition);
+
+    TemporaryFolder m_data;
+    std::unique_ptr<Drive::Driver> m_game;
+};
+} // namespace Bench
