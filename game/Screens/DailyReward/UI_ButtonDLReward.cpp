@@ -66,7 +66,7 @@ UI_ButtonDLReward& RewardSlot(GameObject& calendar, int day, const RewardItem& r
     Shape& glow = Panel(root, Palette::SUN, At::Fill());
     glow.BottomTint = Color::Hex(0xFFEFB0);
     slot.m_unlockObj = glow.Object();
-    Sunburst(glow.Object(), WHITE, At::Center().Size(300));
+    Sunburst(glow.Object(), WHITE, At::Center().Size(256));
 
     if (isGrand)
     {

@@ -24,13 +24,13 @@ void BuildCoinAds(GameObject& root)
     auto& card = Card(root, "Free coins", Palette::TANGERINE);
     CloseButton(card, Handler(popup, OnButtonClose));
 
-    Shape& stage = Well(card, At::Wide(56).Height(560));
-    stage.Tint = Palette::GRAPE;
+    Shape& stage = Panel(card, Palette::GRAPE, At::Wide(56).Height(570));
     stage.BottomTint = Palette::PINK;
-    stage.Object().Add<Clip>();
-    Sunburst(stage.Object(), WHITE.WithAlpha(0.7f), At::Center(0, 50).Size(820));
+    GameObject& window = AddRect(stage.Object(), "Window", At::Fill(6, 6, 6, 18));
+    window.Add<Clip>();
+    Sunburst(window, WHITE.WithAlpha(0.7f), At::Center(0, 50).Size(820));
     Bob(Icon(stage.Object(), "Coins", At::Center(0, 70).Size(350)).Object());
-    auto& amount = Row(stage.Object(), 0, At::Bottom(0, 16));
+    auto& amount = Row(stage.Object(), 0, At::Bottom(0, 26));
     Label(amount, "+", Typo::HUGE_TITLE.Sized(110).Colored(Palette::SUN));
     popup.txtCoinReward = Label(amount, "", Typo::HUGE_TITLE.Sized(120));
 

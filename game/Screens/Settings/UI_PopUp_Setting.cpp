@@ -20,7 +20,7 @@ void BuildSettings(GameObject& root)
     auto& popup = root.Add<UI_PopUp_Setting>();
     auto& card = Card(root, "Settings", Palette::GRAPE);
     card.Get<Layout>().Spacing = 22;
-    card.Get<Layout>().PaddingEnd.y = 52;
+    card.Get<Layout>().PaddingEnd.y = 84;
     CloseButton(card, Handler(popup, OnButtonClose));
 
     popup.musicToggle = ToggleRow(card, "Music", Palette::PINK, "Music");
@@ -34,7 +34,7 @@ void BuildSettings(GameObject& root)
     TextButton(links, "Terms of Use", LINK, Handler(popup, OnBtnTermsOfService), At::Size(330, 96));
     Box(links, Palette::LILAC, ShapeStyle::ROUND, At::Size(14));
     TextButton(links, "Privacy Policy", LINK, Handler(popup, OnBtnPolicy), At::Size(330, 96));
-    Label(card, "Version " + Use<Device>().ApplicationVersion, Typo::CAPTION.Sized(30), At::Bottom(0, 34));
+    Label(card, "Version " + Use<Device>().ApplicationVersion, Typo::CAPTION.Sized(30), At::Bottom(0, 50));
 }
 
 const Template SETTINGS("Prefabs/UI_PopUp_Setting", BuildSettings);
