@@ -72,7 +72,7 @@ TEST_F(DailyRewardJourney, AnAdDoublesTheCoins)
     ASSERT_TRUE(IsOfferedAt("2027-01-06T10:00:00"));
     const int coins = Profile().Coin();
     ASSERT_TRUE(Press("OnButtonAdsClaim"));
-    ASSERT_TRUE(Press("CloseAd"));
+    WatchAd();
     ASSERT_TRUE(RunUntil([this] { return !IsShown(CALENDAR); }));
     EXPECT_EQ(Profile().Coin(), coins + 2 * Pack(0).amount);
     for (const char* event : {"popup_dailyreward_show", "view_ads_to_dailyreward", "popup_dailyreward_close"})
@@ -85,7 +85,7 @@ TEST_F(DailyRewardJourney, AnAdThatSucceedsAfterThePlainClaimGivesNoSecondPack)
     const int coins = Profile().Coin();
     ASSERT_TRUE(Press("OnButtonAdsClaim"));
     Use<Scenes>().Find<UI_PopUp_DailyReward>()->OnButtonDefaultClaim();
-    ASSERT_TRUE(Press("CloseAd"));
+    WatchAd();
     Game().Step(2);
     EXPECT_EQ(Profile().Coin(), coins + Pack(0).amount);
     EXPECT_EQ(DailyRewardController::NextRewardIndex(), 1);

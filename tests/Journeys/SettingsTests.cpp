@@ -96,7 +96,7 @@ TEST_F(SettingsJourney, EveryFinishedCoinAdPaysAndASkippedOneDoesNot)
         for (int ad = 0; ad < 2; ++ad)
         {
             ASSERT_TRUE(Press("OnButtonCoinAds"));
-            ASSERT_TRUE(Press("CloseAd"));
+            WatchAd();
             Game().Step(0.5);
         }
         const int quantity = Use<Scenes>().Find<UI_PopUp_CoinAds>()->coinQuantity;

@@ -28,6 +28,17 @@ protected:
         Boot();
     }
 
+    // Sits through the rewarded ad that is on its way, and closes it unless it has closed itself.
+    void WatchAd()
+    {
+        ASSERT_TRUE(RunUntil([this] { return Game().Ad() == "rewarded"; }));
+        Game().Step(3.2);
+        if (!Game().Ad().empty())
+        {
+            ASSERT_TRUE(Press("CloseAd"));
+        }
+    }
+
     // Songs 1 to `count`, of which the first `freeCount` are free.
     static Zendrik::ListSongServersConfig Catalogue(int count, int freeCount)
     {

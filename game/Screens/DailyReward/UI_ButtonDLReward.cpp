@@ -66,7 +66,6 @@ UI_ButtonDLReward& RewardSlot(GameObject& calendar, int day, const RewardItem& r
     Shape& glow = Panel(root, Palette::SUN, At::Fill());
     glow.BottomTint = Color::Hex(0xFFEFB0);
     slot.m_unlockObj = glow.Object();
-    Sunburst(glow.Object(), WHITE, At::Center().Size(256));
 
     if (isGrand)
     {
@@ -77,7 +76,10 @@ UI_ButtonDLReward& RewardSlot(GameObject& calendar, int day, const RewardItem& r
         Label(root, isCat ? "A rare cat!" : "Jackpot!", Typo::BOLD, At::Center(-170, -50));
     }
     else
+    {
+        Sunburst(glow.Object(), WHITE, At::Center().Size(256));
         Pill(root, fmt::format("Day {}", day), isCat ? Palette::GRAPE : Palette::SKY, At::Top(0, -16).Size(170, 58));
+    }
 
     const Place iconPlace = isGrand ? At::Center(210, 10).Size(250)
                             : isCat ? At::Center(0, -22).Size(200)
@@ -85,7 +87,7 @@ UI_ButtonDLReward& RewardSlot(GameObject& calendar, int day, const RewardItem& r
     slot.m_icon = Icon(root, isCat ? "Cat" : reward.amount < HEAP_OF_COINS ? "Coin" : "Coins", iconPlace);
     slot.m_txtAmout = Label(root, "", Typo::HEADING.Sized(52), At::Bottom(0, 22));
 
-    Shape& veil = Box(root, Palette::INK.WithAlpha(0.45f), 44, At::Fill(3));
+    Shape& veil = Box(root, Color::Hex(0xC4F2CB, 0.66f), 38, At::Fill(6));
     slot.m_claimedObj = veil.Object();
     Shape& stamp = Panel(veil.Object(), Palette::MINT, At::Center().Size(136));
     stamp.Style.Radius = ShapeStyle::ROUND;

@@ -20,7 +20,7 @@ void BuildDailyReward(GameObject& root)
     popup.m_scaleUp = 1.05f;
     popup.m_scaleDuration = 0.55f;
 
-    auto& card = Card(root, "Daily reward", Palette::PINK, Place().Width(940));
+    auto& card = Card(root, "Daily reward", Palette::PINK, At::Center(0, -50).Width(940));
     popup.m_btnClosePopUp = CloseButton(card);
     popup.m_txtHint = Paragraph(card, "");
 
