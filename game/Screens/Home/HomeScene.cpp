@@ -76,7 +76,8 @@ GameObject& AddCatStand(GameObject& scene)
 
     // It faces the player, a little from above and from the side.
     GameObject& stand = dancer.AddChild("PosCat");
-    stand.Local.Rotation = Euler(-8, 0, 0) * Euler(0, 166, 0);
+    stand.Local.Rotation = Euler(-8, 0, 0) * Euler(0, 172, 0);
+    stand.Local.Scale = Vec3(0.92f);
     return stand;
 }
 
@@ -85,7 +86,7 @@ void BuildHomeScene(GameObject& scene)
     DailyReward::AddDailyRewardController(scene);
     GameObject& board = BannerBoard(SceneCanvas(scene));
     Purrkeys::AddUserHeader(board);
-    AddRoom(scene, AddRect(board, "Rug", At::Top(-50, 66 - UI::SONG_SHEET_TOP).Size(0)));
+    AddRoom(scene, AddRect(board, "Rug", At::Top(-66, 66 - UI::SONG_SHEET_TOP).Size(0)));
 
     auto& home = scene.AddChild("HomeUIManager").Add<HomeUIManager>();
     home._posCat = AddCatStand(scene);

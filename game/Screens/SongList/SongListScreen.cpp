@@ -16,17 +16,19 @@ namespace
 {
 constexpr float SHEET_TOP_OVER_A_RUN = 440;
 constexpr float TAG_BAR = 150;
+constexpr float UNDER_THE_BANNER = 220; // its room is kept even while none shows
 
 void AddSheet(UIPopUpListSong& popup, GameObject& board, float top)
 {
-    // It runs off three sides of the screen, and on behind a banner.
-    Shape& sheet = Box(board, Color::Hex(0x7553CF), 0, At::Fill(-8, top, -8, -400));
+    // It runs off three sides of the screen. The rows pass behind a banner, and the last one stops short of it.
+    Shape& sheet = Box(board, Color::Hex(0x7553CF), 0, At::Fill(-8, top, -8, -UNDER_THE_BANNER));
     sheet.BottomTint = Color::Hex(0x4A3399);
     sheet.Style = {.Radius = 64, .Outline = 8, .OutlineColor = Palette::INK};
     sheet.Object().Add<TouchBlocker>();
 
-    Box(board, Palette::NIGHT.WithAlpha(0.28f), 0, At::Fill(0, top + TAG_BAR, 0, -400));
-    popup.m_songList = AddSongList(board, At::Fill(0, top + TAG_BAR, 0, 0));
+    Box(board, Palette::NIGHT.WithAlpha(0.28f), 0, At::Fill(0, top + TAG_BAR, 0, -UNDER_THE_BANNER));
+    popup.m_songList = AddSongList(board, At::Fill(0, top + TAG_BAR, 0, -UNDER_THE_BANNER));
+    popup.m_songList->m_scroller->PaddingBottom += UNDER_THE_BANNER;
     popup.m_tagFilter = AddTagFilter(board, *popup.m_songList, At::Top(0, -top - 20).Wide().Height(120));
 }
 

@@ -52,7 +52,7 @@ void AddResults(QP_UISongListItem& row, GameObject& plate)
                            difficulty("Hard", Palette::TANGERINE), difficulty("Extreme", Palette::CORAL)};
     row.m_uiStar = AddStarDisplay(line, 50);
 
-    GameObject& score = Row(line, 4);
+    GameObject& score = Row(line, 8);
     Icon(score, "Trophy", At::Size(42));
     row.m_txtScore = Label(score, "", Typo::BODY.Sized(32).Left(), At::Size(104, 44));
     row.m_scoreObject = score;
@@ -85,9 +85,16 @@ GameObject& AddPressablePlate(QP_UISongListItem& row, Color top, Color bottom)
     return plate.Object();
 }
 
+GameObject& AddAction(GameObject& plate, std::string_view icon, Color color, ButtonHandler onClick, const Place& place)
+{
+    Button& button = IconButton(plate, icon, color, std::move(onClick), place);
+    LookOf(button).Symbol->Object().Local.Scale = Vec3(1.15f);
+    return button.Object();
+}
+
 GameObject& AddPlayButton(QP_UISongListItem& row, GameObject& plate, const Place& place)
 {
-    return IconButton(plate, "Play", Palette::MINT, Handler(row, OnButtonPlay), place).Object();
+    return AddAction(plate, "Play", Palette::MINT, Handler(row, OnButtonPlay), place);
 }
 
 void BuildSongRow(GameObject& root)
@@ -95,7 +102,7 @@ void BuildSongRow(GameObject& root)
     auto& row = root.Add<QP_UISongListItem>();
     GameObject& plate = AddPressablePlate(row, WHITE, Palette::CREAM);
     row.m_btnPlay = AddPlayButton(row, plate, BUTTON);
-    row.m_btnPlayAds = IconButton(plate, "Ad", Palette::SUN, Handler(row, OnButtonPlayAds), BUTTON).Object();
+    row.m_btnPlayAds = AddAction(plate, "Ad", Palette::SUN, Handler(row, OnButtonPlayAds), BUTTON);
 }
 
 void BuildDailySongRow(GameObject& root)
