@@ -37,7 +37,7 @@ void AddComingSong(GameObject& parent, const SongRef& song)
 
 Slider& AddChase(GameObject& parent)
 {
-    Slider& bar = ProgressBar(parent, Palette::SUN, At::Center(0, -520).Size(760, 60));
+    Slider& bar = ProgressBar(parent, Palette::SUN, At::Center(-24, -520).Size(760, 60));
     Icon(bar.Object(), "Fish", At::Right(70, 4).Size(110));
     GameObject& runner = AddRect(bar.Object(), "Runner", At::Left(0, 12).Size(0));
     runner.Add<BarRunner>().Bar = bar;
@@ -68,7 +68,7 @@ GameObject& AddFailurePanel(LoadingSceneController& controller, GameObject& canv
     GameObject& card = Card(panel, "Oh no!", Palette::CORAL);
     Picture(card, "UI/Title/Tangled", At::Size(560, 360));
     Label(card, "The song could not be loaded", Typo::HEADING.Sized(52), At::Wide(50));
-    Paragraph(card, "Check your connection and try again.", Typo::CAPTION.Sized(42));
+    Label(card, "Check your connection and try again.", Typo::CAPTION.Sized(40), At::Wide(50));
     ColorButton(card, Palette::MINT, "Replay", "Reload", Handler(controller, OnButtonReload));
     QuietButton(card, "Back", Handler(controller, OnButtonBack));
     panel.SetActive(false);

@@ -76,8 +76,9 @@ TEST_F(SongListJourney, TheFirstPickIsFreeAndTheNextCostsAnAd)
     The<QP_UISongList>().m_scroller->JumpTo(600);
     ASSERT_TRUE(Press("OnButtonPlayAds", 5));
     EXPECT_EQ(Profile().UserData.ListSongOwned, Ids{4});
+    Game().Step(3.5);
     ASSERT_TRUE(Press("CloseAd"));
-    ASSERT_TRUE(RunUntil([&] { return Game().Scene() == "MainGame" || (FindButton("CloseAd") && !Press("CloseAd")); }));
+    ASSERT_TRUE(Reaches("MainGame"));
     EXPECT_EQ(Manager().CurrentSong->ID, 5);
 
     Boot();
@@ -122,8 +123,9 @@ TEST_F(SongListJourney, APressOnARowStartsItsPreviewAndASecondStopsIt)
 
     ASSERT_TRUE(Press("OnButtonListening", 4));
     EXPECT_EQ(RowOf(1).Status(), UISongStatus::Normal);
-    ASSERT_TRUE(RunUntil([&] { return sound.IsSongPlaying() && sound.CurrentSongIDLoaded() == 4; }));
-    EXPECT_EQ(RowOf(4).Status(), UISongStatus::Listening);
+    EXPECT_EQ(RowOf(4).Status(), UISongStatus::Downloading);
+    ASSERT_TRUE(RunUntil([&] { return RowOf(4).Status() == UISongStatus::Listening && sound.IsSongPlaying(); }));
+    EXPECT_EQ(sound.CurrentSongIDLoaded(), 4);
 
     ASSERT_TRUE(Press("OnButtonListening", 4));
     Game().Step(0.2);

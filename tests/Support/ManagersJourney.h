@@ -4,6 +4,7 @@
 #include "engine/Storage/Preferences.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Manager/ProfileManager.h"
+#include "tests/Support/JournalReader.h"
 #include "tests/Support/Journey.h"
 
 class ManagersJourney : public Journey
@@ -71,11 +72,6 @@ protected:
     // How often analytics has heard of the event, over all launches.
     int TimesLogged(const std::string& event) const
     {
-        const std::string journal = m_data.Read("analytics.jsonl");
-        const std::string quoted = '"' + event + '"';
-        int times = 0;
-        for (auto at = journal.find(quoted); at != std::string::npos; at = journal.find(quoted, at + 1))
-            ++times;
-        return times;
+        return JournalReader(m_data.Read("analytics.jsonl")).Count(event);
     }
 };

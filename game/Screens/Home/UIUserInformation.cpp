@@ -1,5 +1,6 @@
 #include "game/Screens/Home/UIUserInformation.h"
 
+#include "framework/Debug/GMManager.h"
 #include "framework/GameConfig/ZKGameConfig.h"
 #include "framework/GameData/GameDataFilePath.h"
 #include "framework/Manager/ProfileManager.h"
@@ -66,7 +67,7 @@ UIUserInformation& AddUserHeader(GameObject& board)
         header.m_txtStar = Counter(root, "Star", "0", At::Left(440).Size(236, 84));
         header.m_btnGMTool =
             IconButton(root, "Bug", Palette::LILAC, Handler(header, OnButtonGMTool), At::Right().Size(120)).Object();
-        header.m_prefGMTool = Template::Find("Prefabs/UI_PopUp_GMTool");
+        header.m_prefGMTool = &DEBUG_PANEL;
     };
     return board.BuildChild("UserHeader", build).Get<UIUserInformation>();
 }
