@@ -41,5 +41,15 @@ void Floor::Draw(WorldPass& pass)
               .Wrapping = Wrap::Repeat,
               .Haze = Hazing::Tint},
              {corner(-1, nearZ), corner(1, nearZ), corner(1, HORIZON_Z), corner(-1, HORIZON_Z)});
+
+    // The haze climbs a little way up the scenery, which would otherwise stand on a ruled line.
+    constexpr float MIST_HEIGHT = 3.5f;
+    const auto mist = [&](float side, float rise) {
+        return Vertex{corner(side, HORIZON_Z).Position + Vec3(0, rise * MIST_HEIGHT, 0),
+                      {},
+                      eye.Distance.Tint.WithAlpha(1 - rise)};
+    };
+    pass.Add({.SortingOrder = StageOrder::ROAD_SHADOW, .Haze = Hazing::None},
+             {mist(-1, 0), mist(1, 0), mist(1, 1), mist(-1, 1)});
 }
 } // namespace Zendrik::Tunefurs

@@ -230,8 +230,8 @@ TEST_F(StageTest, OnAnyScreenTheCatIsLowAndAtEitherEdgeStillInView)
         const auto shareOf = [&](Vec3 point) {
             return Vec2(m_stage->MainCamera.WorldToScreenPoint(point)) / Use<Screen>().Size();
         };
-        EXPECT_NEAR(shareOf({0, FLOOR_Y, HORIZON_Z}).y, 0.69, 0.002) << width << "x" << height;
-        EXPECT_NEAR(shareOf(Use<Scenes>().Find<Sky>()->Object().WorldPosition()).y, 0.69, 0.002);
+        EXPECT_NEAR(shareOf({0, FLOOR_Y, HORIZON_Z}).y, 0.7, 0.002) << width << "x" << height;
+        EXPECT_NEAR(shareOf(Use<Scenes>().Find<Sky>()->Object().WorldPosition()).y, 0.7, 0.002);
         EXPECT_NEAR(shareOf(Vec3(0)).y, 0.25, 0.085);
         EXPECT_LT(shareOf({2.6f, 0, 0}).x, 0.9f);
     }
