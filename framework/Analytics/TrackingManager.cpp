@@ -50,7 +50,7 @@ void TrackingManager::LogEvent(std::string_view eventName, EventParameters param
     if (FirebaseManager::IsInitSuccess)
         Use<Services::Analytics>().LogEvent(eventName, parameters);
     else
-        m_queueActionFirebase.push_back({std::string(eventName), std::move(parameters)});
+        WaitLogEventFirebase({std::string(eventName), std::move(parameters)});
 }
 
 void TrackingManager::LogEvent(std::string_view eventName)

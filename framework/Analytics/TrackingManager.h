@@ -75,6 +75,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void WaitLogEventFirebase(DeferredSend actionLog) { m_queueActionFirebase.push_back(std::move(actionLog)); }
     void OnLogFirebaseQueueEvent();
 
     void LogSongInformation(std::string_view eventName, const SongDataModel& songData);

@@ -52,7 +52,7 @@ void ZK_MMPManager::SendOrQueue(Report report)
     if (m_initCompleted)
         Send(report);
     else
-        m_queueEvents.push_back(std::move(report));
+        WaitLogEvent(std::move(report));
 }
 
 void ZK_MMPManager::LogAdRevenue(Ads::ZKAdsMediation adsMediation, std::string_view monetizationNetwork,

@@ -57,6 +57,7 @@ private:
     void OnSetupSDK();
     Task IEOnLogEventQueue();
 
+    static void WaitLogEvent(Report actionLog) { m_queueEvents.push_back(std::move(actionLog)); }
     static void Send(const Report& report);
     static void SendOrQueue(Report report);
 

@@ -7,7 +7,7 @@ namespace Zendrik
 Task AppReviewManager::RequestReview()
 {
     auto& store = Use<Services::StoreReview>();
-    TrackingManager::Instance().LogEvent("app_review_start");
+    TrackingManager::Instance().LogEvent(TrackingEventName::APP_REVIEW_START);
 
     const auto request = store.RequestReviewFlow();
     while (!request->has_value())
@@ -19,6 +19,6 @@ Task AppReviewManager::RequestReview()
     const auto flow = store.LaunchReviewFlow(*ticket);
     while (!flow->has_value())
         co_await NextFrame();
-    TrackingManager::Instance().LogEvent("app_review_finish", flow->value() ? "success" : "fail");
+    TrackingManager::Instance().LogEvent(TrackingEventName::APP_REVIEW_FINISH, flow->value() ? "success" : "fail");
 }
 } // namespace Zendrik

@@ -5,8 +5,6 @@
 
 using namespace Zendrik;
 using namespace Zendrik::Ads;
-using testing::Contains;
-using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
