@@ -29,6 +29,17 @@ struct Geometry
     std::vector<std::uint32_t> Indices;
 };
 
+// Each has about half the triangles of the one before.
+enum class MeshDetail
+{
+    Fine,
+    Medium,
+    Coarse
+};
+
+// The least detail that still looks round where a unit of the mesh covers that many pixels.
+MeshDetail DetailFor(float pixelsPerUnit);
+
 // A recipe, which is run only when the mesh is first drawn. So a mesh may be a constant beside its template:
 //
 //     const Mesh BERRY([](MeshBuilder& berry) { berry.Paint(RED).Ball({0, 0.3f, 0}, 0.3f); });
@@ -38,8 +49,7 @@ public:
     explicit Mesh(std::function<void(MeshBuilder&)> recipe);
     Mesh(const Mesh&) = delete;
 
-    const Geometry& Fine() const;
-    const Geometry& Coarse() const; // with about a fifth of the triangles
+    const Geometry& At(MeshDetail detail) const;
 
     // Around the origin, of its unposed solids.
     float Radius() const;
@@ -51,8 +61,7 @@ public:
 private:
     std::function<void(MeshBuilder&)> m_recipe;
     std::shared_ptr<const std::uint32_t> m_id;
-    mutable std::optional<Geometry> m_fine;
-    mutable std::optional<Geometry> m_coarse;
+    mutable std::array<std::optional<Geometry>, 3> m_geometry; // by detail
     mutable float m_radius = 0;
 };
 } // namespace Engine

@@ -10,9 +10,6 @@ namespace Engine
 {
 namespace
 {
-// A solid is coarse while a world unit of it covers less than this part of the picture's height.
-constexpr float SMALL_UNIT = 0.06f;
-
 // The far part of the haze, in which solids grow to their size.
 constexpr float GROWING_PART = 0.35f;
 
@@ -68,8 +65,9 @@ void WorldPass::Add(const Mesh& mesh, std::span<const Transform> poses, Color ti
     if (radius * growth <= 0 || !m_view.Sees(root.Position, radius))
         return;
 
-    const float unit = LargestScale(root) / (2 * m_view.HalfExtentAt(std::max(depth, m_view.Optics.Near)).y);
-    m_solids.push_back({&mesh, unit < SMALL_UNIT, root.Scale.x * root.Scale.y * root.Scale.z < 0, depth, tint,
+    const MeshDetail detail =
+        DetailFor(LargestScale(root) * m_view.PixelsPerUnitAt(std::max(depth, m_view.Optics.Near)));
+    m_solids.push_back({&mesh, detail, root.Scale.x * root.Scale.y * root.Scale.z < 0, depth, tint,
                         static_cast<std::uint32_t>(m_poses.size()), static_cast<std::uint32_t>(poses.size())});
     for (const Transform& pose : poses)
         m_poses.push_back({Lerp(root.Position, pose.Position, growth), pose.Rotation, pose.Scale * growth});
@@ -78,7 +76,7 @@ void WorldPass::Add(const Mesh& mesh, std::span<const Transform> poses, Color ti
 void WorldPass::Finish()
 {
     std::ranges::sort(m_solids, {}, [](const SolidDraw& solid) {
-        return std::tuple(solid.IsSmall, solid.Shape->Id(), solid.IsMirrored, solid.Depth, solid.FirstPose);
+        return std::tuple(solid.Detail, solid.Shape->Id(), solid.IsMirrored, solid.Depth, solid.FirstPose);
     });
     std::ranges::sort(m_surfaces, {}, [](const SurfaceDraw& draw) {
         return std::tuple(draw.Look.SortingOrder, -draw.Look.Depth, StateOf(draw.Look), draw.FirstIndex);

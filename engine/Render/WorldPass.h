@@ -9,6 +9,7 @@
 namespace Engine
 {
 class Mesh;
+enum class MeshDetail;
 
 struct Surface
 {
@@ -37,7 +38,7 @@ public:
     struct SolidDraw
     {
         const Mesh* Shape;
-        bool IsSmall; // on the screen, so that its coarse form will do
+        MeshDetail Detail;
         bool IsMirrored;
         float Depth;
         Color Tint;

@@ -36,7 +36,9 @@ void main()
     vec3 normal = axes * (aNormal / (squaredScale + 1e-8));
     vNormal = normal * inversesqrt(dot(normal, normal) + 1e-12);
 
-    vec3 position = axes * aPosition + vec3(x.w, y.w, z.w) + vNormal * aOutline * look.w;
+    // Far things keep some of their line's width on the screen, as they would in a drawing.
+    vec3 position = axes * aPosition + vec3(x.w, y.w, z.w);
+    position += vNormal * aOutline * look.w * max(1.0, 0.5 + 0.06 * Project(position).w);
     gl_Position = Project(position);
     float haze = clamp(HazeAt(position.z), 0.0, 1.0);
     vPaint = vec4(mix(aPaint.rgb * look.rgb, uHazeTint, haze), aPaint.a * (1.0 - haze));
@@ -60,7 +62,7 @@ void main()
 
 bool CanShareDraw(const WorldPass::SolidDraw& a, const WorldPass::SolidDraw& b)
 {
-    return a.Shape == b.Shape && a.IsSmall == b.IsSmall && a.IsMirrored == b.IsMirrored && a.PoseCount == b.PoseCount;
+    return a.Shape == b.Shape && a.Detail == b.Detail && a.IsMirrored == b.IsMirrored && a.PoseCount == b.PoseCount;
 }
 
 void AppendPose(std::vector<Vec4>& data, const View& view, const Transform& pose, Color tint)
@@ -77,15 +79,16 @@ void AppendPose(std::vector<Vec4>& data, const View& view, const Transform& pose
     }
 
     // A line keeps its width on something large, and thins away with something that shrinks.
-    const float outlineScale = std::min({std::abs(pose.Scale.x), std::abs(pose.Scale.y), std::abs(pose.Scale.z), 1.25f});
+    const float outlineScale =
+        std::min({std::abs(pose.Scale.x), std::abs(pose.Scale.y), std::abs(pose.Scale.z), 1.25f});
     data.emplace_back(tint.r, tint.g, tint.b, outlineScale);
 }
 } // namespace
 
-SolidPipeline::Copy::Copy(const Mesh& mesh, bool isCoarse)
+SolidPipeline::Copy::Copy(const Mesh& mesh, MeshDetail detail)
     : Triangles(sizeof(MeshVertex), ATTRIBUTES), Original(mesh.Life())
 {
-    const Geometry& geometry = isCoarse ? mesh.Coarse() : mesh.Fine();
+    const Geometry& geometry = mesh.At(detail);
     Triangles.Fill(std::as_bytes(std::span(geometry.Vertices)), geometry.Indices, GL_STATIC_DRAW);
     IndexCount = static_cast<GLsizei>(geometry.Indices.size());
 }
@@ -120,7 +123,8 @@ void SolidPipeline::DrawTogether(const WorldPass& world, std::span<const WorldPa
             AppendPose(m_poseData, world.Eye(), pose, solid.Tint);
 
     const auto& first = solids.front();
-    const Copy& copy = m_copies.try_emplace({first.Shape->Id(), first.IsSmall}, *first.Shape, first.IsSmall).first->second;
+    const Copy& copy =
+        m_copies.try_emplace({first.Shape->Id(), first.Detail}, *first.Shape, first.Detail).first->second;
     copy.Triangles.Bind();
     glFrontFace(first.IsMirrored ? GL_CW : GL_CCW);
     glUniform4fv(m_program.Uniform("uPoses"), static_cast<GLsizei>(m_poseData.size()), &m_poseData.front().x);

@@ -19,7 +19,7 @@ public:
 private:
     struct Copy
     {
-        Copy(const Mesh& mesh, bool isCoarse);
+        Copy(const Mesh& mesh, MeshDetail detail);
 
         Gl::TriangleBuffer Triangles;
         GLsizei IndexCount;
@@ -29,7 +29,7 @@ private:
     void DrawTogether(const WorldPass& world, std::span<const WorldPass::SolidDraw> solids, FrameCost& cost);
 
     Gl::Program m_program;
-    std::map<std::pair<std::uint32_t, bool>, Copy> m_copies; // by mesh and coarseness
+    std::map<std::pair<std::uint32_t, MeshDetail>, Copy> m_copies; // by the id of the mesh
     std::vector<Vec4> m_poseData;
 };
 } // namespace Engine
