@@ -49,6 +49,10 @@ TEST_F(AdsJourney, RewardedPlacementsPayOutOfTheBox)
     EXPECT_TRUE(Profile().IsOwnSong(*Manager().GetSongData(4)));
     ASSERT_TRUE(Reaches("MainGame"));
 
+    Profile().SetLifeAmount(0);
+    WatchRewardedAd("OnButtonLifeAds");
+    EXPECT_EQ(Profile().LifeAmount(), 1);
+
     // Nobody steers, so the cat soon misses a note.
     Profile().SetLifeAmount(0);
     ASSERT_TRUE(Press("OnButtonStartGame"));
@@ -58,9 +62,11 @@ TEST_F(AdsJourney, RewardedPlacementsPayOutOfTheBox)
 
     const JournalReader journal = Analytics();
     EXPECT_THAT(journal.Params("ads_rewarded_closed"),
-                ElementsAre("{placement:'coin_reward_ads'}", "{placement:'unlock_song'}", "{placement:'tf_continue'}"));
+                ElementsAre("{placement:'coin_reward_ads'}", "{placement:'unlock_song'}", "{placement:'add_more_life'}",
+                            "{placement:'tf_continue'}"));
     EXPECT_EQ(journal.Count("view_ads_to_get_coin_reward_home"), 1);
     EXPECT_EQ(journal.Count("view_ads_to_unlock_song"), 1);
+    EXPECT_EQ(journal.Count("view_ads_to_get_more_life"), 1);
     EXPECT_THAT(journal.Params("view_ads_to_continue"), ElementsAre("{song_name:'Twinkle, Twinkle, Little Star'}"));
     EXPECT_GT(journal.Count("ads_banner_paid"), 0);
 }
