@@ -105,6 +105,7 @@ void Application::RunStep(double seconds, double lag)
 
     Time::BeginStep(seconds, lag);
     scenes.AdvanceRequest();
+    hooks.RunStart();
 
     Use<Input>().BeginStep();
     Use<MainThreadQueue>().RunPending();

@@ -2,7 +2,7 @@
 // every class-wide value to its start. There is at most one at a time.
 //
 // A frame is System::BeginFrame and then one or more steps of at most MAX_STEP seconds. A step runs, in order:
-//   1. the scene change that was asked for, if any
+//   1. the scene change that was asked for, if any, and Start: no touch reaches a scene that has not started
 //   2. input, the main-thread queue, System::BeginStep
 //   3. Start of the components that are new, then Update
 //   4. routines whose wait is over, then tweens

@@ -59,7 +59,10 @@ bool SaveStore::FileExists(std::string_view file) const
 
 Result<SaveStore::Entries> SaveStore::ReadEntries(std::string_view file) const
 {
+    // A save that does not load is given up by its owner, so one hiccup of the disk is not taken for that.
     Result<std::string> bytes = m_files.Read(file);
+    if (!bytes && m_files.Exists(file))
+        bytes = m_files.Read(file);
     if (!bytes)
         return Failure{bytes.Error()};
     if (bytes->size() < HEADER_SIZE || !Transform(*bytes, m_cipherKey.data(), DECRYPT))

@@ -11,20 +11,23 @@
 
 namespace
 {
-// A stock web server over storage/, on a loopback port that was listening before it started.
+int FreeLoopbackPort()
+{
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* name = reinterpret_cast<sockaddr*>(&address);
+    ENGINE_ASSERT(bind(probe, name, size) == 0 && getsockname(probe, name, &size) == 0);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+// A stock web server over storage/.
 class Nginx
 {
 public:
     Nginx()
     {
-        const int listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* name = reinterpret_cast<sockaddr*>(&address);
-        ENGINE_ASSERT(bind(listener, name, size) == 0 && listen(listener, 16) == 0 &&
-                      getsockname(listener, name, &size) == 0);
-        m_port = ntohs(address.sin_port);
-
         std::string configuration =
             m_folder.Write("nginx.conf", fmt::format(R"(
             daemon off; master_process off; pid nginx.pid; events {{}}
@@ -34,13 +37,12 @@ public:
                 server {{ listen 127.0.0.1:{}; root "{}"; }}
             }})",
                                                      m_port, Engine::Resources().StorageFolder()));
-        const std::string inherited = fmt::format("NGINX={};", listener);
         const char* arguments[] = {"/usr/sbin/nginx",       "-e", "error.log",           "-p",
                                    m_folder.Path().c_str(), "-c", configuration.c_str(), nullptr};
-        const char* environment[] = {inherited.c_str(), nullptr};
-        ENGINE_ASSERT(posix_spawn(&m_process, arguments[0], nullptr, nullptr, const_cast<char**>(arguments),
-                                  const_cast<char**>(environment)) == 0);
-        close(listener);
+        ENGINE_ASSERT(posix_spawn(&m_process, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) ==
+                      0);
+        while (!m_folder.Has("nginx.pid") && waitpid(m_process, nullptr, WNOHANG) == 0) // written once it listens
+            usleep(1000);
     }
 
     ~Nginx()
@@ -50,12 +52,12 @@ public:
     }
 
     int Port() const { return m_port; }
-    std::string AccessLog() const { return m_folder.Read("access.log"); }
+    std::string Log(std::string_view name) const { return m_folder.Read(name); }
 
 private:
     TemporaryFolder m_folder;
     pid_t m_process = 0;
-    int m_port = 0;
+    int m_port = FreeLoopbackPort();
 };
 
 using PublisherJourney = Journey;
@@ -68,12 +70,13 @@ TEST_F(PublisherJourney, ASongComesFromNginxServingTheStorageFolder)
     ASSERT_TRUE(Reaches("MainGame"));
     ASSERT_TRUE(Game().Play(4));
     ASSERT_TRUE(Reaches("LoadingScene"));
-    ASSERT_TRUE(Reaches("MainGame", 60));
+    ASSERT_TRUE(Reaches("MainGame", 30)) << server.Log("error.log");
 
     const std::string song = "Music/" + Zendrik::GameManager::Instance().CurrentSong->SongNameDownload;
     for (const std::string& file : {song + ".ogg", song + ".json"})
     {
         EXPECT_TRUE(m_data.Has(file)) << file;
-        EXPECT_NE(server.AccessLog().find(file + " HTTP/1.1\" 200"), std::string::npos) << server.AccessLog();
+        EXPECT_NE(server.Log("access.log").find(file + " HTTP/1.1\" 200"), std::string::npos)
+            << server.Log("access.log");
     }
 }

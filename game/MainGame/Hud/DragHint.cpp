@@ -20,9 +20,9 @@ class SlidingHand final : public Component
 
 GameObject& DragHint(GameObject& parent)
 {
-    auto& hint = AddRect(parent, "DragHint", At::Bottom(0, 170).Size(640, 220));
+    auto& hint = AddRect(parent, "DragHint", At::Bottom(0, 130).Size(640, 220));
     Picture(hint, "UI/Hud/DragTrack", At::Top());
-    Icon(hint, "Hand", At::Top(0, -30).Size(170)).Object().Add<SlidingHand>();
+    Icon(hint, "Hand", At::Top(0, -24).Size(150)).Object().Add<SlidingHand>();
     return hint;
 }
 } // namespace Zendrik::Tunefurs

@@ -43,7 +43,7 @@ GameObject& TouchToRun(GameObject& parent, std::string prompt, ButtonHandler onP
 {
     Button& button = BareButton(parent, std::move(onPress));
     button.ClicksOnPress = true;
-    Pulse(Label(button.Object(), std::move(prompt), Typo::TITLE.Sized(68), At::Bottom(0, 390)).Object());
+    Pulse(Label(button.Object(), std::move(prompt), Typo::TITLE, At::Center(0, -130)).Object());
     return button.Object();
 }
 } // namespace

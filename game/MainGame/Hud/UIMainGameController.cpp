@@ -167,6 +167,8 @@ void UIMainGameController::OnButtonResumeGame()
 void UIMainGameController::DisplayStarProgress()
 {
     m_sliChallengeScore->Value = gamePlay->GetCurrentStarProgress();
+    if (TF_GamePlay::CountPerfect == 0 && TF_GamePlay::CountGreat == 0) // a missed note has gone by: no praise for that
+        return;
     ShowQuality(TF_GamePlay::CountPerfect > 0 ? m_sprPerfect : m_sprGreat);
     spriteNumberDisplay->DisplayNumber(TF_GamePlay::CountPerfect);
     if (Time::Now() > m_nextTimeShowAnimPerfect)

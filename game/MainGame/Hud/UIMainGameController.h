@@ -55,6 +55,7 @@ public:
 private:
     friend class HudBuilder;
 
+    int ExecutionOrder() const override { return 10; } // its banner comes after the scene has hidden the last one
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;

@@ -32,7 +32,7 @@ void BuildContinuePopUp(GameObject& root)
     popup.m_fillCooldown = Picture(dial, "UI/Hud/DialRing", At::Fill());
     popup.m_fillCooldown->Mode = ImageMode::FilledRadial;
     Pulse(Icon(dial, "Heart", At::Center(0, -6).Size(330)).Object());
-    popup.m_txtCooldown = Label(dial, "", Typo::HUGE_TITLE, At::Center(0, 10).Size(300, 180));
+    popup.m_txtCooldown = Label(dial, "", Typo::HUGE_TITLE, At::Center(0, 10).Size(500, 180));
 
     const Place action = At::Bottom(0, 70).Size(680, 170);
     popup.m_btnFreeContinue = PrimaryButton(offer, "Try again", Handler(popup, OnButtonFreeContinue), action).Object();

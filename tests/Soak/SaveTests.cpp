@@ -1,0 +1,113 @@
+#include "engine/Core/Random.h"
+#include "engine/Storage/FileSystem.h"
+#include "framework/Manager/ProfileManager.h"
+#include "tests/Soak/Soak.h"
+#include "tests/Support/Journey.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <thread>
+
+using namespace Zendrik;
+
+namespace
+{
+class SaveSoak : public Journey
+{
+protected:
+    int CoinsAtLaunch()
+    {
+        Launch();
+        Game().StepFrame();
+        return ProfileManager::Instance().Coin();
+    }
+
+    void Save(int coins)
+    {
+        ProfileManager::Instance().SetCoin(coins);
+        Game().Background();
+        Game().Foreground();
+    }
+};
+
+// Fails the one operation that it is told to; a failed write gets half of its bytes out.
+class FailingFileSystem final : public FileSystem
+{
+public:
+    FailingFileSystem(const std::string& folder, std::atomic<int>& countdown)
+        : FileSystem(folder), m_countdown(countdown)
+    {
+    }
+
+    Result<std::string> Read(std::string_view path) const override { return Fails() ? FAULT : FileSystem::Read(path); }
+    Result<> Flush(std::string_view path) override { return Fails() ? FAULT : FileSystem::Flush(path); }
+    Result<> Remove(std::string_view path) override { return Fails() ? FAULT : FileSystem::Remove(path); }
+    Result<> Rename(std::string_view from, std::string_view to) override
+    {
+        return Fails() ? FAULT : FileSystem::Rename(from, to);
+    }
+    Result<> Append(std::string_view path, std::string_view bytes) override
+    {
+        if (!Fails())
+            return FileSystem::Append(path, bytes);
+        std::ignore = FileSystem::Append(path, bytes.substr(0, bytes.size() / 2));
+        return FAULT;
+    }
+
+private:
+    static inline const Failure FAULT{"the disk failed"};
+
+    bool Fails() const { return m_countdown-- == 0; }
+
+    std::atomic<int>& m_countdown;
+};
+} // namespace
+
+TEST_F(SaveSoak, AKillLeavesTheOldProfileOrTheNewOne)
+{
+    void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& saved = *new (shared) std::atomic<int>;
+    Random random;
+    for (int kills = SoakLength(10, 500); kills > 0; --kills)
+    {
+        Quit();
+        saved = -1;
+        const pid_t child = fork();
+        if (child == 0)
+            for (int coins = CoinsAtLaunch() + 1;; saved = coins++)
+                Save(coins);
+
+        while (saved < 0)
+            ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20000)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_THAT(CoinsAtLaunch(), testing::AnyOf(saved.load(), saved + 1));
+    }
+    munmap(shared, sizeof saved);
+}
+
+TEST_F(SaveSoak, AFailureOfAnyFileOperationLeavesTheOldProfileOrTheNewOne)
+{
+    CoinsAtLaunch();
+    Save(1000);
+
+    std::atomic<int> countdown = -1;
+    for (int operation = 0, old = 1000; countdown < 0; ++operation)
+    {
+        Quit();
+        countdown = operation;
+        m_options.BeforeLaunch = [&] { Provide<FileSystem, FailingFileSystem>(m_data.Path(), countdown); };
+        const int changed = CoinsAtLaunch() + 1;
+        Save(changed);
+        Quit();
+
+        m_options.BeforeLaunch = nullptr;
+        const int found = CoinsAtLaunch();
+        ASSERT_THAT(found, testing::AnyOf(old, old + 1)) << "after a failure of operation " << operation;
+        old = found;
+    }
+}
