@@ -38,7 +38,7 @@ void CoinFlight::Throw(float angle, int balanceOnArrival)
     const UIFrame air = UIFrame::Of(*Air);
     const Vec2 from = air.FromScreen(ScreenPosition(Object()));
     const Vec2 bend = from + Vec2(std::cos(angle), std::sin(angle)) * SPILL_REACH;
-    const Vec2 to = air.FromScreen(ScreenPosition(*PurseIcon));
+    const Vec2 to = air.FromScreen(ScreenPosition(*PursePill));
 
     GameObject& coin = Icon(*Air, "Coin", At::Center(from.x, from.y).Size(84)).Object();
     const auto fly = [&coin, from, bend, to](float progress) {
@@ -54,8 +54,8 @@ void CoinFlight::Throw(float angle, int balanceOnArrival)
 void CoinFlight::CountIn(int balance)
 {
     Purse->Value = std::to_string(balance);
-    KillTweens(*PurseIcon);
-    PurseIcon->Local.Scale = Vec3(1.3f);
-    ScaleTo(*PurseIcon, Vec3(1), 0.2f);
+    KillTweens(*PursePill);
+    PursePill->Local.Scale = Vec3(1.12f);
+    ScaleTo(*PursePill, Vec3(1), 0.2f);
 }
 } // namespace Zendrik::Tunefurs::UI

@@ -16,7 +16,7 @@ class CoinFlight final : public Component
 public:
     Handle<Text> Earned;
     Handle<Text> Purse;
-    Handle<GameObject> PurseIcon;
+    Handle<GameObject> PursePill;
     Handle<GameObject> Air; // the coins fly on this, in front of the screen
 
     // `balance` already includes the coins earned.

@@ -1,6 +1,7 @@
 // The result scene, from the top: the purse, the stars, a card with the run's figures, the next songs, the buttons.
 #include "engine/Particles/CanvasParticles.h"
 #include "engine/Scene/Scenes.h"
+#include "engine/Tween/Tween.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Manager/SceneID.h"
 #include "framework/UI/Kit/Kit.h"
@@ -17,13 +18,14 @@ namespace Zendrik::Tunefurs::UI
 namespace
 {
 constexpr float COLUMN_WIDTH = 1080;
-constexpr float CARD_TOP = 410;
-constexpr float CARD_HEIGHT = 400;
-constexpr float LIST_TOP = 930;
-constexpr float BUTTON_BAR_HEIGHT = 200;
+constexpr float CARD_TOP = 416;
+constexpr float CARD_HEIGHT = 424;
+constexpr float LIST_TOP = 950;
+constexpr float BUTTON_BAR_HEIGHT = 204;
 constexpr float BUTTON_HEIGHT = 150;
+constexpr float OVERHANG = 500;
 
-constexpr std::array HEADLINES{"Shake it off!", "Nice paws!", "Great run!", "Purr-fect!"}; // by stars
+constexpr std::array HEADLINES{"Keep trying!", "Nice paws!", "Great run!", "Purr-fect!"}; // by stars
 
 // What the first result and the later ones each have of their own.
 struct RunPanel
@@ -36,23 +38,23 @@ struct RunPanel
 
 Text& SongNameLabel(GameObject& panel)
 {
-    return Label(panel, "", Typo::HEADING.Left(), At::TopLeft(410, -CARD_TOP - 76).Size(590, 72));
+    return Label(panel, "", Typo::HEADING.Left(), At::TopLeft(410, -CARD_TOP - 86).Size(590, 72));
 }
 
 RunPanel BuildRunPanel(GameObject& column, std::string headline, std::string listTitle)
 {
     GameObject& panel = AddRect(column, "Run");
-    GameObject& first = StarSocket(panel, 14, At::Top(-262, -122).Size(236));
-    GameObject& second = StarSocket(panel, 0, At::Top(0, -34).Size(296));
-    GameObject& third = StarSocket(panel, -14, At::Top(262, -122).Size(236));
+    GameObject& first = StarSocket(panel, 14, At::Top(-266, -108).Size(236));
+    GameObject& second = StarSocket(panel, 0, At::Top(0, -26).Size(296));
+    GameObject& third = StarSocket(panel, -14, At::Top(266, -108).Size(236));
 
     GameObject& ribbon = Picture(panel, "UI/Result/Ribbon", At::Top(0, -CARD_TOP + 66).Size(825, 150)).Object();
     Label(ribbon, std::move(headline), Typo::TITLE.Sized(74), At::Center(0, 15).Size(620, 100));
     PopIn(ribbon);
 
     Text& score = Label(panel, "", Typo::HUGE_TITLE.Sized(132).Colored(Palette::SUN).Left(),
-                        At::TopLeft(410, -CARD_TOP - 140).Size(590, 150));
-    Label(panel, std::move(listTitle), Typo::BOLD.Left(), At::TopLeft(50, -LIST_TOP + 92).Size(980, 80));
+                        At::TopLeft(410, -CARD_TOP - 150).Size(590, 150));
+    Label(panel, std::move(listTitle), Typo::BOLD.Left(), At::TopLeft(50, -LIST_TOP + 84).Size(980, 80));
     return {panel, {first, second, third}, SongNameLabel(panel), score};
 }
 
@@ -75,19 +77,19 @@ void BuildRunPanels(GameObject& column, QP_ResultController& result, int stars)
 
 void BuildCard(GameObject& column, QP_ResultController& result)
 {
-    GameObject& card = Panel(column, Palette::CREAM, At::Top(0, -CARD_TOP).Wide(40).Height(CARD_HEIGHT)).Object();
-    result.Dvd = SpinningRecord(card, 290, At::Left(44, -22));
+    GameObject& card = Panel(column, Palette::CREAM, At::Top(0, -CARD_TOP).Wide(30).Height(CARD_HEIGHT)).Object();
+    result.Dvd = SpinningRecord(card, 280, At::Left(56, -32));
 
     GameObject& perfect =
-        Box(card, Palette::BISCUIT, ShapeStyle::ROUND, At::BottomLeft(366, 40).Size(390, 68)).Object();
+        Box(card, Palette::BISCUIT, ShapeStyle::ROUND, At::BottomLeft(378, 44).Size(390, 68)).Object();
     result.m_txtPerfectCount = Label(perfect, "", Typo::BODY.Sized(38), At::Fill(20, 0, 20, 0));
 
-    GameObject& coins = Box(card, Palette::BISCUIT, ShapeStyle::ROUND, At::BottomRight(-36, 40).Size(172, 68)).Object();
+    GameObject& coins = Box(card, Palette::BISCUIT, ShapeStyle::ROUND, At::BottomRight(-40, 44).Size(172, 68)).Object();
     auto& flight = Icon(coins, "Coin", At::Left(-22).Size(80)).Object().Add<CoinFlight>();
     flight.Earned = Label(coins, "", Typo::BODY.Sized(42), At::Fill(58, 0, 14, 0));
     result.m_coinFlight = flight;
 
-    GameObject& tag = *Pill(card, "New record!", Palette::CORAL, At::BottomLeft(50, 14)).Object().Parent();
+    GameObject& tag = *Pill(card, "New record!", Palette::CORAL, At::BottomLeft(58, -4)).Object().Parent();
     tag.Local.Rotation = Euler(0, 0, 6);
     result.m_tagNewRecord = Pulse(tag);
 }
@@ -96,7 +98,7 @@ void BuildTopBar(GameObject& board, QP_ResultController& result)
 {
     CoinFlight& flight = *result.m_coinFlight;
     flight.Purse = Counter(board, "Coin", "", At::TopLeft(40, -30));
-    flight.PurseIcon = flight.Purse->Object().Parent();
+    flight.PursePill = flight.Purse->Object().Parent();
     IconButton(board, "List", Palette::SKY, Handler(result, OnButtonSong), At::TopRight(-30, -20).Size(120));
 
     GameObject& badge = Panel(board, Palette::SUN, At::TopLeft(24, -136).Size(140)).Object();
@@ -113,9 +115,11 @@ GameObject& NextButton(GameObject& group, QP_ResultController& result, float wid
 }
 
 // Three stars make Next the one large button; fewer give Replay as much room.
-void BuildButtons(GameObject& column, QP_ResultController& result)
+void BuildButtons(GameObject& board, QP_ResultController& result)
 {
-    GameObject& bar = Row(column, 24, At::Bottom().Height(BUTTON_BAR_HEIGHT));
+    // The list slides away under this tray, which reaches on behind a banner.
+    Panel(board, Palette::CREAM, At::Bottom(0, -OVERHANG).Wide(-80).Height(OVERHANG + BUTTON_BAR_HEIGHT));
+    GameObject& bar = Row(board, 24, At::Bottom().Height(BUTTON_BAR_HEIGHT));
     const Place square = At::Size(BUTTON_HEIGHT);
     result.m_btnHome = IconButton(bar, "Home", Palette::GRAPE, Handler(result, OnButtonHome), square).Object();
 
@@ -131,23 +135,25 @@ void BuildButtons(GameObject& column, QP_ResultController& result)
     result.m_iconAds = {NextButton(won, result, 650), NextButton(loss, result, 380)};
 }
 
+// With the third star, and so not behind an ad that opens with the scene.
 void RainConfetti(GameObject& canvas)
 {
-    AddRect(canvas, "Confetti", At::Top(0, 40).Size(0))
-        .Add<CanvasParticles>(
-            ParticleEffect{.Picture = "Particles/Confetti",
-                           .Colors = {Palette::SUN, Palette::MINT, Palette::SKY, Palette::CORAL, WHITE},
-                           .Rate = 45,
-                           .Duration = 3,
-                           .Life = {2, 3},
-                           .Size = {26, 44},
-                           .Box = {1440, 0, 0},
-                           .Speed = {220, 480},
-                           .Direction = {0, -1, 0},
-                           .Spread = 20,
-                           .Sway = 40,
-                           .Spin = 360,
-                           .PlayOnEnable = true});
+    constexpr float DELAY = 1;
+    auto& rain = AddRect(canvas, "Confetti", At::Top(0, 40).Size(0))
+                     .Add<CanvasParticles>(
+                         ParticleEffect{.Picture = "Particles/Confetti",
+                                        .Colors = {Palette::SUN, Palette::MINT, Palette::SKY, Palette::CORAL, WHITE},
+                                        .Rate = 45,
+                                        .Duration = 3,
+                                        .Life = {2, 3},
+                                        .Size = {26, 44},
+                                        .Box = {1440, 0, 0},
+                                        .Speed = {220, 480},
+                                        .Direction = {0, -1, 0},
+                                        .Spread = 20,
+                                        .Sway = 40,
+                                        .Spin = 360});
+    DelayedCall(rain, DELAY, [&rain] { rain.Play(); });
 }
 
 void BuildResultScene(GameObject& scene)
@@ -167,7 +173,7 @@ void BuildResultScene(GameObject& scene)
     result.m_songList = AddSongList(column, At::Fill(0, LIST_TOP, 0, BUTTON_BAR_HEIGHT));
     BuildCard(column, result);
     BuildRunPanels(column, result, stars);
-    BuildButtons(column, result);
+    BuildButtons(board, result);
     BuildTopBar(board, result);
 
     result.m_coinFlight->Air = AddRect(canvas, "Air");

@@ -21,7 +21,7 @@ constexpr float TICK_PITCH = 260;
 
 void BuildTrail(GameObject& card, UIPopUpFreeSong& popup)
 {
-    GameObject& trail = AddRect(card, "Trail", At::Size(2 * TICK_PITCH, 220));
+    GameObject& trail = AddRect(card, "Trail", At::Size(2 * TICK_PITCH, 200));
     GameObject& track = Box(trail, Palette::INK, 0, At::Center(0, -24).Wide().Height(42)).Object();
     Box(track, Palette::BISCUIT, 0, At::Fill(0, 7, 0, 7));
     popup.m_imgPercent = Picture(track, "UI/Result/TickTrail", At::Fill(0, 7, 0, 7));
@@ -42,9 +42,9 @@ void BuildFreeSongPopUp(GameObject& root)
     GameObject& card = Card(root, "Free song", Palette::SKY);
     popup.m_btnClosePopUp = CloseButton(card);
 
-    Paragraph(card, "Every third ad break unlocks a song!");
+    Label(card, "Three ad breaks, one free song!", Typo::BODY, At::Wide(48).Height(60));
     BuildTrail(card, popup);
-    popup.m_songItem = AddSongCard(card, At::Wide().Height(GameConfig::UI_SONG_SIZE));
+    popup.m_songItem = AddSongCard(card, At::Wide(44).Height(GameConfig::UI_SONG_SIZE));
     popup.m_btnClaim = Pulse(PrimaryButton(card, "Claim", Handler(popup, OnButtonClosePopUp)).Object(), 0.03f);
     Fanfare(*popup.m_btnClaim);
 }

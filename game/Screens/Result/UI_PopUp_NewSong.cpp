@@ -16,7 +16,7 @@ namespace
 void BuildNewSongPopUp(GameObject& root)
 {
     auto& popup = root.Add<UI_PopUp_NewSong>();
-    GameObject& card = Card(root, "New song!", Palette::TANGERINE, At::Center(0, -170));
+    GameObject& card = Card(root, "New song!", Palette::TANGERINE, At::Center(0, -150));
     popup.m_btnClosePopUp = CloseButton(card);
 
     GameObject& stage = PrizeStage(card, Palette::GRAPE);
@@ -24,7 +24,7 @@ void BuildNewSongPopUp(GameObject& root)
     PopIn(*popup.m_imgSongCover->Object().Parent(), 0.2f);
     Sparkles(stage);
 
-    popup.m_txtSongName = Label(card, "", Typo::HEADING.Sized(64), At::Wide().Height(80));
+    popup.m_txtSongName = Label(card, "", Typo::HEADING.Sized(64), At::Wide(60).Height(80));
     Paragraph(card, "Unlocked with three stars", Typo::CAPTION.Sized(40));
     Pulse(ColorButton(card, Palette::MINT, "Play", "Play", Handler(popup, OnButtonPlay)).Object(), 0.03f);
 }

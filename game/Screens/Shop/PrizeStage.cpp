@@ -7,7 +7,7 @@ namespace Zendrik::Tunefurs
 {
 GameObject& PrizeStage(GameObject& card, Color color)
 {
-    GameObject& stage = AddRect(card, "Stage", At::Wide().Height(480));
+    GameObject& stage = AddRect(card, "Stage", At::Wide(48).Height(480));
     stage.Add<Shape>(color, ShapeStyle{.Radius = 48, .Outline = 7, .OutlineColor = Palette::INK}).BottomTint =
         Lerp(color, Palette::PINK, 0.6f);
 
@@ -17,16 +17,16 @@ GameObject& PrizeStage(GameObject& card, Color color)
     return stage;
 }
 
-void Sparkles(GameObject& parent)
+void Sparkles(GameObject& parent, Vec2 area)
 {
     AddRect(parent, "Sparkles", At::Center().Size(0))
         .Add<CanvasParticles>(ParticleEffect{.Picture = "Particles/Sparkle",
                                              .Colors = {WHITE, Palette::SUN},
-                                             .Rate = 9,
+                                             .Rate = 7,
                                              .Life = {0.7f, 1.1f},
                                              .Size = {40, 84},
                                              .EndScale = 0.4f,
-                                             .Box = {660, 380, 0},
+                                             .Box = {area, 0},
                                              .FadeIn = 0.3f,
                                              .Prewarm = true,
                                              .PlayOnEnable = true});

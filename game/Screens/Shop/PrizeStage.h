@@ -16,7 +16,7 @@ namespace Zendrik::Tunefurs
 GameObject& PrizeStage(GameObject& card, Color color);
 
 // Twinkles about the middle of `parent` for as long as it is shown.
-void Sparkles(GameObject& parent);
+void Sparkles(GameObject& parent, Vec2 area = {660, 380});
 
 // Throws confetti from the middle of `parent` whenever it is shown, or played.
 CanvasParticles& Fanfare(GameObject& parent, bool playsWhenShown = true);

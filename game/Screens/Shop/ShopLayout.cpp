@@ -1,4 +1,4 @@
-// The shop is a stall over the upper half of the screen and a button at its foot. The cat on the road shows between.
+// The shop is a stall over the upper half of the screen. The cat on the road stays in view below it.
 #include "engine/Particles/CanvasParticles.h"
 #include "framework/GameData/GameDataFilePath.h"
 #include "framework/Manager/ProfileManager.h"
@@ -13,9 +13,9 @@ namespace Zendrik::Tunefurs
 {
 namespace
 {
-constexpr float STALL_FOOT = 0.46f; // of the board's height
+constexpr float STALL_FOOT = 0.48f; // of the screen's height
 constexpr float OVERHANG = 500;     // reaches behind a notch and a banner
-constexpr float AWNING_HEIGHT = 250;
+constexpr float AWNING_HEIGHT = 236;
 constexpr float STRIPE_WIDTH = 135;
 constexpr int STRIPES_EACH_SIDE = 14; // enough for a window wider than it is high
 constexpr float SHELF_HEIGHT = 64;
@@ -33,65 +33,69 @@ private:
     void Show() { Object().Get<Text>().Value = std::to_string(ProfileManager::Instance().Coin()); }
 };
 
-void BuildAwning(GameObject& stall, UI_PopUp_Shop& shop)
+void BuildAwning(GameObject& board, UI_PopUp_Shop& shop)
 {
     constexpr ShapeStyle CLOTH{
         .Radius = ShapeStyle::ROUND, .Outline = 6, .OutlineColor = Palette::INK, .Lip = 14, .Shadow = 14};
     for (int stripe = -STRIPES_EACH_SIDE; stripe <= STRIPES_EACH_SIDE; ++stripe)
     {
         const Place place = At::Top(static_cast<float>(stripe) * STRIPE_WIDTH, OVERHANG);
-        AddRect(stall, "Stripe", place.Size(STRIPE_WIDTH + CLOTH.Outline, OVERHANG + AWNING_HEIGHT))
+        AddRect(board, "Stripe", place.Size(STRIPE_WIDTH + CLOTH.Outline, OVERHANG + AWNING_HEIGHT))
             .Add<Shape>(stripe % 2 ? Palette::CREAM : Palette::PINK, CLOTH);
     }
 
-    GameObject& sign = Panel(stall, Palette::GRAPE, At::Top(0, -30).Size(440, 140)).Object();
+    GameObject& sign = Panel(board, Palette::GRAPE, At::Top(0, -30).Size(440, 140)).Object();
     Label(sign, "Cat Shop", Typo::TITLE, At::Fill(24, 0, 24, 14));
-    Counter(stall, "Coin", "", At::TopLeft(40, -56)).Object().Add<BalanceLabel>();
-    IconButton(stall, "Close", Palette::CORAL, Handler(shop, OnButtonClose), At::TopRight(-30, -34));
+    GameObject& purse = Box(board, Palette::INK, ShapeStyle::ROUND, At::TopLeft(40, -56).Size(250, 84)).Object();
+    Counter(purse, "Coin", "", At::Right().Size(260, 84)).Object().Add<BalanceLabel>();
+    IconButton(board, "Close", Palette::CORAL, Handler(shop, OnButtonClose), At::TopRight(-30, -34));
 }
 
-void BuildStall(GameObject& board, UI_PopUp_Shop& shop)
+// They hang from the shelf like a price tag. One of the three buttons at a time covers the mark of an unlocked cat.
+void BuildOffers(GameObject& stall, UI_PopUp_Shop& shop)
 {
-    GameObject& stall = AddRect(board, "Stall");
-    stall.Get<RectTransform>().AnchorMin.y = STALL_FOOT;
-    Box(stall, Color::Hex(0x4A2F8C), 0, At::Fill(0, -OVERHANG, 0, SHELF_HEIGHT / 2)).BottomTint = Palette::GRAPE;
+    GameObject& tag = AddRect(stall, "Offers", At::Bottom(0, -92).Size(620, 140));
 
-    GameObject& window = AddRect(stall, "Window", At::Fill(0, 0, 0, SHELF_HEIGHT / 2));
-    window.Add<Clip>();
-    Carousel& carousel = CarouselArea(window, 380, At::Fill(0, AWNING_HEIGHT, 0, 0));
-    carousel.SideScale = 0.86f;
+    GameObject& mark = Box(tag, Palette::INK, ShapeStyle::ROUND, At::Center().Size(440, 116)).Object();
+    GameObject& words = Row(mark, 16, At::Center());
+    Picture(words, "UI/Result/TickFilled", At::Size(76));
+    Label(words, "Selected", Typo::BOLD);
+    mark.SetActive(false);
+    shop.objUnlock = mark;
+
+    Button& watch = AdButton(tag, "Watch", Handler(shop, OnButtonWatchAds), At::Fill());
+    const TextStyle caption = LookOf(watch).Caption->Style;
+    shop.txtAdsWatched = Label(*LookOf(watch).Face, "", caption);
+    shop.objLock = watch.Object();
+    Icon(watch.Object(), "Lock", At::TopRight(26, 44));
+
+    Button& buy = ColorButton(tag, Palette::SKY, "Coin", "", Handler(shop, OnButtonBuyCoin), At::Fill());
+    shop.btnCoin = buy.Object();
+    shop.txtPrice = {Label(*LookOf(watch).Face, "", caption), LookOf(buy).Caption};
+    shop.objUse = ColorButton(tag, Palette::MINT, "Paw", "Use", Handler(shop, OnBtnUse), At::Fill()).Object();
+}
+
+// It is placed on the whole screen, as the cat is, so that a banner cannot push it down over the cat.
+void BuildStall(GameObject& screen, UI_PopUp_Shop& shop)
+{
+    GameObject& stall = AddRect(screen, "Stall");
+    stall.Get<RectTransform>().AnchorMin.y = STALL_FOOT;
+    GameObject& wall = AddRect(stall, "Wall", At::Fill(0, 0, 0, SHELF_HEIGHT / 2));
+    wall.Add<Clip>();
+    Backdrop(wall, Color::Hex(0x4A2F8C), Palette::GRAPE);
+
+    // The cards stand on the shelf, and the whole wall can be swiped.
+    GameObject& row = AddRect(wall, "Row", At::Bottom(0, 16).Wide().Height(UICatShopItem::SIZE.y));
+    Sunburst(row, Palette::CREAM.WithAlpha(0.7f), At::Center().Size(1100));
+    Carousel& carousel = CarouselArea(row, 350, At::Fill(0, -OVERHANG, 0, -OVERHANG));
     carousel.PanelCentered.Add(shop, [&shop](int centered, int former) { shop.OnSnapToCat(centered, former); });
     carousel.Object().SetActive(false);
     shop.scrollSnap = carousel;
     shop.listContent = carousel.Object();
 
     Panel(stall, Palette::TANGERINE, At::Bottom().Wide(-60).Height(SHELF_HEIGHT));
-    BuildAwning(stall, shop);
-    shop.vfxAds = Fanfare(AddRect(stall, "Effect", At::Fill(0, AWNING_HEIGHT, 0, 0)), false);
-}
-
-// One of the three buttons at a time covers the mark of an unlocked cat.
-void BuildOffers(GameObject& board, UI_PopUp_Shop& shop)
-{
-    GameObject& foot = AddRect(board, "Offers", At::Bottom(0, 60).Size(620, 160));
-
-    GameObject& mark =
-        Box(foot, Palette::NIGHT.WithAlpha(0.7f), ShapeStyle::ROUND, At::Center().Size(440, 116)).Object();
-    GameObject& words = Row(mark, 16, At::Center());
-    Picture(words, "UI/Result/TickFilled", At::Size(76));
-    Label(words, "Selected", Typo::BOLD);
-    shop.objUnlock = mark;
-
-    Button& watch = AdButton(foot, "Watch", Handler(shop, OnButtonWatchAds), At::Fill());
-    const TextStyle caption = LookOf(watch).Caption->Style;
-    shop.txtAdsWatched = Label(*LookOf(watch).Face, "", caption);
-    shop.objLock = watch.Object();
-    Icon(watch.Object(), "Lock", At::TopRight(24, 40));
-
-    Button& buy = ColorButton(foot, Palette::SKY, "Coin", "", Handler(shop, OnButtonBuyCoin), At::Fill());
-    shop.btnCoin = buy.Object();
-    shop.txtPrice = {Label(*LookOf(watch).Face, "", caption), LookOf(buy).Caption};
-    shop.objUse = ColorButton(foot, Palette::MINT, "Paw", "Use", Handler(shop, OnBtnUse), At::Fill()).Object();
+    BuildOffers(stall, shop);
+    shop.vfxAds = Fanfare(AddRect(stall, "Effect", At::Bottom().Size(UICatShopItem::SIZE.y)), false);
 }
 
 void BuildShopPopUp(GameObject& root)
@@ -101,11 +105,8 @@ void BuildShopPopUp(GameObject& root)
     shop.canvasGroup = root.Add<CanvasGroup>();
     root.Add<TouchBlocker>();
 
-    Box(root, Palette::NIGHT.WithAlpha(0), 0, At::Bottom().Wide().Height(420)).BottomTint =
-        Palette::NIGHT.WithAlpha(0.7f);
-    GameObject& board = BannerBoard(root);
-    BuildStall(board, shop);
-    BuildOffers(board, shop);
+    BuildStall(root, shop);
+    BuildAwning(BannerBoard(root), shop);
 }
 
 const Template SHOP_POPUP(GameDataFilePath::UI_POPUP_SHOP, BuildShopPopUp);

@@ -4,6 +4,7 @@
 #include "framework/Manager/ProfileManager.h"
 #include "framework/UI/Kit/Kit.h"
 #include "game/Data/CatShopDatabase.h"
+#include "game/Screens/Shop/PrizeStage.h"
 
 namespace Zendrik::Tunefurs
 {
@@ -19,7 +20,7 @@ constexpr float UNLOCKED_NAME_X = -16;
 
 void BuildShopItem(GameObject& root)
 {
-    SetPlace(root, At::Center().Size(340, 470));
+    SetPlace(root, At::Center().Size(UICatShopItem::SIZE.x, UICatShopItem::SIZE.y));
     auto& item = root.Add<UICatShopItem>();
     item.defaultBg = LoadSprite("UI/Shop/CardLocked");
     item.unlockedBg = LoadSprite("UI/Shop/CardOwned");
@@ -27,15 +28,16 @@ void BuildShopItem(GameObject& root)
 
     GameObject& card = AddRect(*LookOf(BareButton(root, Handler(item, OnButtonPick))).Face, "Card");
     item._main = card;
-    item.objSelected = Sunburst(card, Palette::CREAM, At::Center().Size(760)).Object();
     item.imgBg = Picture(card, "", At::Center());
     item._imageBgrMask = Box(card, WHITE, 36, At::Center(0, 24).Size(260, 264));
     Picture(item._imageBgrMask->Object(), "Particles/Glow", At::Fill()).Tint = WHITE.WithAlpha(0.7f);
     item.imgIcon = Picture(card, "", At::Center(0, 24).Size(216));
 
     GameObject& strip = AddRect(card, "Name", At::Center(-UNLOCKED_NAME_X, -153).Size(0));
-    item._nameText = Label(strip, "", Typo::HEADING.Sized(48), At::Center().Size(220, 70));
-    item.objLock = Icon(card, "Lock", At::Center(-132, -146).Size(96)).Object();
+    item._nameText = Label(strip, "", Typo::HEADING.Sized(48), At::Center().Size(170, 70));
+    item.objLock = Icon(card, "Lock", At::Center(-104, -150).Size(76)).Object();
+    item.objSelected = AddRect(card, "Selected");
+    Sparkles(*item.objSelected, UICatShopItem::SIZE);
 }
 } // namespace
 

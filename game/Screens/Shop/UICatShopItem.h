@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Core/Callback.h"
+#include "engine/Core/Math.h"
 #include "engine/Scene/Template.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Shape.h"
@@ -15,6 +16,7 @@ struct CatShopModel;
 class UICatShopItem final : public Component
 {
 public:
+    static constexpr Vec2 SIZE{340, 470};
     static const Template TEMPLATE;
 
     Handle<Image> imgBg;

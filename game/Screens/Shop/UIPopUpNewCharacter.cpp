@@ -27,7 +27,7 @@ void BuildNewCharacterPopUp(GameObject& root)
 
     GameObject& stage = PrizeStage(card, Palette::SKY);
     popup.catBg = Picture(stage, "", At::Center().Size(400));
-    popup.catBg->Tint = Palette::NIGHT;
+    popup.catBg->Tint = Color::Hex(0x4A3A80);
     popup.catFill = Picture(stage, "", At::Center().Size(400));
     popup.catFill->Mode = ImageMode::FilledVertical;
     popup.txtPercent = Label(stage, "", Typo::TITLE, At::Bottom(0, -40).Size(400, 100));

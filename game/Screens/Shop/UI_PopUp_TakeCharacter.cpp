@@ -24,7 +24,7 @@ void BuildTakeCharacterPopUp(GameObject& root)
     Sparkles(stage);
     Fanfare(stage);
 
-    popup.txtName = Label(card, "", Typo::HEADING.Sized(64), At::Wide().Height(80));
+    popup.txtName = Label(card, "", Typo::HEADING.Sized(64), At::Wide(60).Height(80));
     Paragraph(card, "wants to run with you", Typo::CAPTION.Sized(40));
     Pulse(PrimaryButton(card, "Claim", Handler(popup, OnButtonClaim)).Object(), 0.03f);
 }

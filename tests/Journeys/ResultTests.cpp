@@ -1,0 +1,208 @@
+// The result screen, opened on a run's record so that no song has to be played for it.
+#include "engine/Storage/Preferences.h"
+#include "framework/GameData/ZKPlayerPrefsDefine.h"
+#include "framework/Manager/GameManager.h"
+#include "framework/Manager/SceneID.h"
+#include "game/Data/CatShopDatabase.h"
+#include "game/MainGame/Run/TF_GamePlay.h"
+#include "game/Screens/Result/QP_ResultController.h"
+#include "game/Screens/Shop/UIPopUpNewCharacter.h"
+#include "tests/Support/PlayerJourney.h"
+
+using namespace Zendrik;
+using Tunefurs::TF_GamePlay;
+using Tunefurs::UI::QP_ResultController;
+
+namespace
+{
+constexpr const char* EAGER_INTERSTITIALS = R"({"RemoteConfig": {"InterstitialFirstTimeShow": "0",
+    "InterstitialMaxTimePlay": "1"}})";
+
+class ResultScreen : public PlayerJourney
+{
+protected:
+    // The free songs have been played, so a locked one is next.
+    static UserDataModel Veteran()
+    {
+        UserDataModel profile = ReturningPlayer();
+        for (const int song : {1, 2, 3})
+            profile.ListMusicData.push_back({.SongID = song, .HighScore = 100, .HighestPerfectQuantity = 5});
+        return profile;
+    }
+
+    static int DailySong() { return GameManager::Instance().Music_GetRandomDailySong(); }
+    static int FirstLockedSong() { return DailySong() == 4 ? 5 : 4; }
+    static QP_ResultController& Controller() { return *Use<Scenes>().Find<QP_ResultController>(); }
+
+    void EndRun(int stars, int score = 90, int perfect = 4, int coins = 0)
+    {
+        auto& game = GameManager::Instance();
+        game.CurrentSong = game.CurrentSong ? game.CurrentSong : game.GetSongData(1);
+        game.Song_CurrentStar = stars;
+        TF_GamePlay::SumScore = score;
+        TF_GamePlay::SumPerfect = perfect;
+        TF_GamePlay::MaxPerfectNote = 50;
+        TF_GamePlay::Coin = coins;
+        Use<Scenes>().Open(SceneID::GameResult);
+        Game().StepFrame();
+    }
+};
+
+TEST_F(ResultScreen, BanksTheRunAndMarksOnlyARealRecord)
+{
+    ASSERT_TRUE(LaunchAs(Veteran()));
+    struct Run
+    {
+        int Stars, Score, Perfect;
+        bool IsRecord;
+    };
+    for (const Run run : {Run{0, 100, 5, false}, Run{2, 101, 5, true}, Run{1, 50, 6, true}, Run{1, 101, 6, false}})
+    {
+        EndRun(run.Stars, run.Score, run.Perfect, 7);
+        Game().Step(2);
+        EXPECT_EQ(Controller().m_tagNewRecord->IsActive(), run.IsRecord) << run.Score << " " << run.Perfect;
+        EXPECT_EQ(std::ranges::count_if(Controller().m_vfxStar, [](auto star) { return star->IsActive(); }), run.Stars);
+    }
+    EXPECT_EQ(Controller().m_txtCoin->Value, "101");
+    EXPECT_EQ(Controller().m_txtPerfectCount->Value, "Perfect: 6 / 50");
+    ASSERT_TRUE(Press("OnButtonHome"));
+    ASSERT_TRUE(Reaches("MenuHome"));
+
+    ASSERT_TRUE(Relaunch());
+    EXPECT_EQ(Profile().Coin, 28);
+    EXPECT_EQ(Profile().StarCollected, 2);
+    EXPECT_TRUE(Profile().ListSongOwned.empty());
+}
+
+TEST_F(ResultScreen, ThreeStarsUnlockTheFirstLockedSongThatIsNotTheDailyOne)
+{
+    ASSERT_TRUE(LaunchAs(Veteran()));
+    const int prize = FirstLockedSong();
+    EndRun(3);
+    ASSERT_TRUE(Shows("UI_PopUp_NewSong"));
+    ASSERT_TRUE(Press("OnButtonPlay"));
+    ASSERT_TRUE(IsAboutToPlay(prize));
+
+    ASSERT_TRUE(Relaunch());
+    EXPECT_EQ(Profile().ListSongOwned, std::vector{prize});
+}
+
+TEST_F(ResultScreen, NextPlaysTheDailySongFreeAndAsksAnAdForALockedOne)
+{
+    ASSERT_TRUE(LaunchAs(Veteran()));
+    EndRun(2);
+    EXPECT_FALSE(Controller().m_iconAds[1]->IsActive());
+    ASSERT_TRUE(Press("OnButtonNextSong"));
+    ASSERT_TRUE(IsAboutToPlay(DailySong()));
+
+    const int next = FirstLockedSong();
+    EndRun(2);
+    EXPECT_TRUE(Controller().m_iconAds[1]->IsActive());
+    ASSERT_TRUE(Press("OnButtonNextSong"));
+    EXPECT_FALSE(Owns(next));
+    ASSERT_TRUE(WatchAd());
+    ASSERT_TRUE(IsAboutToPlay(next));
+    EXPECT_EQ(Analytics().Count("view_ads_to_unlock_next_song"), 1);
+
+    ASSERT_TRUE(Relaunch());
+    EXPECT_EQ(Profile().ListSongOwned, std::vector{next});
+}
+
+TEST_F(ResultScreen, EveryThirdInterstitialUnlocksASongEvenAcrossLaunches)
+{
+    ASSERT_TRUE(LaunchAs(Veteran(), EAGER_INTERSTITIALS));
+    const int prize = FirstLockedSong();
+    for (int closed = 1; closed <= 3; ++closed)
+    {
+        EndRun(1);
+        ASSERT_TRUE(WatchAd());
+        ASSERT_TRUE(Shows("UI_PopUp_FreeSong"));
+        ASSERT_TRUE(Press("OnButtonClosePopUp"));
+        EXPECT_TRUE(Game().PopUps().empty());
+        ASSERT_TRUE(Relaunch(EAGER_INTERSTITIALS));
+        EXPECT_EQ(Owns(prize), closed == 3) << closed;
+    }
+    EXPECT_EQ(Use<Preferences>().GetInt(ZKPlayerPrefsDefine::COUNT_VIEW_INTERSTITIAL, -1), 0);
+}
+
+TEST_F(ResultScreen, ButtonsWaitForAnInterstitialButNotForOneThatFails)
+{
+    ASSERT_TRUE(LaunchAs(Veteran(), R"({"RemoteConfig": {"InterstitialFirstTimeShow": "0"},
+        "Ads": {"Outcome": "display_failure"}})"));
+    EndRun(1);
+    Controller().OnButtonHome();
+    Game().Step(1);
+    ASSERT_EQ(Game().Scene(), "GameResult");
+
+    ASSERT_TRUE(Press("OnButtonHome"));
+    EXPECT_TRUE(Reaches("MenuHome"));
+}
+
+TEST_F(ResultScreen, TheRemoteSwitchUnlocksASongOnlyForASongsFirstThreeStars)
+{
+    ASSERT_TRUE(LaunchAs(ReturningPlayer(), R"({"RemoteConfig": {"InterstitialFirstTimeShow": "100000",
+        "Result_UnlockSongIfCompleted": "true"}})"));
+    const int prize = FirstLockedSong();
+    EndRun(3);
+    EXPECT_TRUE(Owns(prize));
+    const std::size_t owned = Profile().ListSongOwned.size();
+    EndRun(3);
+    EXPECT_EQ(Profile().ListSongOwned.size(), owned);
+}
+
+TEST_F(ResultScreen, WithNothingToPlayNextThereIsNoNextButton)
+{
+    ASSERT_TRUE(LaunchAs(ReturningPlayer()));
+    auto& game = GameManager::Instance();
+    game.CurrentSong = game.GetSongData(1);
+    game.ListSong.ListSong.clear();
+    EndRun(3);
+    Game().Step(1);
+    EXPECT_FALSE(FindButton("OnButtonNextSong"));
+    EXPECT_TRUE(FindButton("OnButtonReplay"));
+}
+
+TEST_F(ResultScreen, ANewCatFillsStepByStepAndIsThenUnlockedByAnAd)
+{
+    ASSERT_TRUE(LaunchAs(Veteran()));
+    EndRun(1);
+    Controller().CheckShowNewCharacter();
+    const int cat = Profile().NewCharacterProgress.x;
+    EXPECT_EQ(Tunefurs::CatShopDatabase::Instance().GetCat(cat)->Price.Type, Tunefurs::PriceType::Ads);
+    for (const int percent : {20, 40, 60})
+    {
+        EXPECT_EQ(Profile().NewCharacterProgress, (IntPair{cat, percent}));
+        ASSERT_TRUE(Press("OnButtonClose"));
+        Controller().CheckShowNewCharacter();
+    }
+
+    Game().Step(1);
+    ASSERT_TRUE(Press("OnButtonProgressAds"));
+    ASSERT_TRUE(WatchAd());
+    ASSERT_TRUE(RunUntil([&] { return FindButton("OnButtonUnlock").has_value(); }));
+    EXPECT_FALSE(FindButton("OnButtonClose")) << "No thanks comes later";
+    ASSERT_TRUE(Press("OnButtonUnlock"));
+    ASSERT_TRUE(WatchAd());
+
+    EXPECT_TRUE(Game().PopUps().empty());
+    EXPECT_EQ(Profile().CurrentCatID, cat);
+    EXPECT_TRUE(Controller().iconNewCharacterUnlocked->IsActiveAndEnabled());
+    Game().Step(5);
+    EXPECT_FALSE(Controller().iconNewCharacterUnlocked->IsActiveAndEnabled());
+}
+
+TEST_F(ResultScreen, AFullCatThatWasTurnedDownGivesWayToAnother)
+{
+    ASSERT_TRUE(LaunchAs(Veteran()));
+    EndRun(1);
+    Controller().CheckShowNewCharacter();
+    for (int round = 0; round < 8; ++round)
+    {
+        const int refused = Profile().NewCharacterProgress.x;
+        Profile().NewCharacterProgress.y = 100;
+        Controller().CheckShowNewCharacter();
+        EXPECT_NE(Profile().NewCharacterProgress.x, refused);
+        EXPECT_EQ(Profile().NewCharacterProgress.y, 20);
+    }
+}
+} // namespace

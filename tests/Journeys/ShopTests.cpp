@@ -1,0 +1,166 @@
+// The cat shop, reached from a song's pre-game menu, and the gift of a cat.
+#include "framework/GameData/GameDataFilePath.h"
+#include "framework/Observer/EventDispatcher.h"
+#include "framework/UI/UIPopUpManager.h"
+#include "game/Data/CatShopDatabase.h"
+#include "game/Screens/Shop/UICatShopItem.h"
+#include "game/Screens/Shop/UI_PopUp_TakeCharacter.h"
+#include "tests/Support/PlayerJourney.h"
+
+using namespace Zendrik::Tunefurs;
+using testing::AssertionResult;
+
+namespace
+{
+class PreviewWatcher final : public Engine::Component
+{
+public:
+    int CatID = -1;
+
+private:
+    void Awake() override { RegisterListener(*this, TunefursEventID::OnPreviewCat, &PreviewWatcher::OnPreview); }
+    void OnPreview(CatPreview preview) { CatID = preview.catID; }
+};
+
+class Shop : public PlayerJourney
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(LaunchAs(ReturningPlayer()));
+        ASSERT_TRUE(Pick(1));
+    }
+
+    static CatShopModel CatPriced(PriceType type, int atLeast = 0)
+    {
+        for (const CatShopModel& cat : CatShopDatabase::Instance().ListCats)
+            if (cat.Price.Type == type && cat.Price.Value >= atLeast)
+                return cat;
+        throw std::logic_error("the catalogue has no such cat");
+    }
+
+    static const UICatShopItem* CardOf(int catID)
+    {
+        for (const UICatShopItem* card : Engine::Use<Engine::Scenes>().FindAll<UICatShopItem>())
+            if (card->CatModel().ID == catID)
+                return card;
+        return nullptr;
+    }
+
+    AssertionResult Open()
+    {
+        const AssertionResult pressed = Press("OnButtonShop");
+        Game().Step(0.5);
+        return pressed;
+    }
+
+    // Swipes along the shelf until the cat is in the middle.
+    AssertionResult Browse(int catID)
+    {
+        const UICatShopItem& card = *CardOf(catID);
+        return RunUntil([&] {
+            if (!card.objSelected->IsActive())
+                Drag({0.5f, 0.33f}, {card.Object().Local.Position.x > 0 ? 0.15f : 0.85f, 0.33f});
+            return card.objSelected->IsActive();
+        });
+    }
+};
+
+TEST_F(Shop, SellsACatForExactlyItsPriceAndNoLess)
+{
+    const CatShopModel cat = CatPriced(PriceType::VIP);
+    Profile().Coin = cat.Price.Value - 1;
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Browse(cat.ID));
+    ASSERT_TRUE(Press("OnButtonBuyCoin"));
+    EXPECT_EQ(Game().PopUps().size(), 2u);
+    EXPECT_EQ(Profile().Coin, cat.Price.Value - 1);
+    EXPECT_TRUE(Profile().ListCatIDUnlocked.empty());
+    ASSERT_TRUE(Press("OnButtonClosePopUp"));
+
+    Profile().Coin = cat.Price.Value;
+    ASSERT_TRUE(Press("OnButtonBuyCoin"));
+    Game().Step(1);
+    EXPECT_FALSE(FindButton("OnButtonBuyCoin"));
+
+    ASSERT_TRUE(Relaunch());
+    EXPECT_EQ(Profile().Coin, 0);
+    EXPECT_EQ(Profile().CurrentCatID, cat.ID);
+    EXPECT_EQ(Profile().ListCatIDUnlocked, std::vector{cat.ID});
+}
+
+TEST_F(Shop, ASecondTapDuringTheUnlockIsNotChargedAndMovingOnKeepsTheNextCatsButton)
+{
+    const CatShopModel cat = CatPriced(PriceType::VIP);
+    Profile().Coin = 2 * cat.Price.Value;
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Browse(cat.ID));
+    ASSERT_TRUE(Press("OnButtonBuyCoin"));
+    ASSERT_TRUE(Press("OnButtonBuyCoin"));
+    EXPECT_EQ(Profile().Coin, cat.Price.Value);
+
+    ASSERT_TRUE(Press("OnButtonPick"));
+    Game().Step(1);
+    ASSERT_FALSE(CardOf(cat.ID)->objSelected->IsActive());
+    EXPECT_TRUE(FindButton("OnBtnUse") || FindButton("OnButtonBuyCoin") || FindButton("OnButtonWatchAds"));
+}
+
+TEST_F(Shop, CountsAdsForACatAcrossLaunchesAndUnlocksItWithTheLast)
+{
+    const CatShopModel cat = CatPriced(PriceType::Ads, 2);
+    for (int watched = 1; watched <= cat.Price.Value; ++watched)
+    {
+        ASSERT_TRUE(Open());
+        ASSERT_TRUE(Browse(cat.ID));
+        ASSERT_TRUE(Press("OnButtonWatchAds"));
+        ASSERT_TRUE(WatchAd());
+        ASSERT_TRUE(Relaunch());
+        EXPECT_EQ(Profile().CurrentCatID, watched == cat.Price.Value ? cat.ID : 0) << watched;
+        ASSERT_TRUE(Pick(1));
+    }
+    EXPECT_EQ(Profile().ListCatIDUnlocked, std::vector{cat.ID});
+}
+
+TEST_F(Shop, TriesCatsOnAndLeavesTheOneInUse)
+{
+    const int owned = CatPriced(PriceType::VIP).ID;
+    const int locked = CatPriced(PriceType::Ads).ID;
+    Profile().ListCatIDUnlocked = {owned};
+    const auto& preview = Engine::Use<Engine::Scenes>().Root().AddChild("Watcher").Add<PreviewWatcher>();
+
+    ASSERT_TRUE(Open());
+    EXPECT_FALSE(FindButton("OnButtonStartGame")) << "the shop takes all touches";
+    ASSERT_TRUE(Browse(owned));
+    ASSERT_TRUE(Press("OnBtnUse"));
+    ASSERT_TRUE(Browse(locked));
+    EXPECT_EQ(preview.CatID, locked);
+    ASSERT_TRUE(Press("OnButtonClose"));
+    EXPECT_EQ(preview.CatID, owned);
+
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(CardOf(owned)->objSelected->IsActive());
+    EXPECT_FALSE(CardOf(locked)->objSelected->IsActive());
+}
+
+TEST_F(Shop, ListsAGiftCatOnlyOnceItHasBeenGiven)
+{
+    auto& popUps = Zendrik::UIPopUpManager::Instance();
+    const auto openGift = [&]() -> auto&
+    {
+        return popUps.CreatePopUp<UI_PopUp_TakeCharacter>(Zendrik::GameDataFilePath::UI_POPUP_TAKECHARACTER);
+    };
+    int claims = 0;
+    openGift().SetUp(-1, [&] { ++claims; });
+    EXPECT_TRUE(Game().PopUps().empty()) << "there is no such cat";
+
+    openGift().TakeFirstGift([&] { ++claims; });
+    ASSERT_TRUE(Press("OnButtonClaim"));
+    EXPECT_EQ(claims, 1);
+
+    const int gift = CatPriced(PriceType::FirstWinGame).ID;
+    EXPECT_EQ(Profile().CurrentCatID, gift);
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(CardOf(gift));
+    EXPECT_FALSE(CardOf(CatPriced(PriceType::DailyReward).ID));
+}
+} // namespace

@@ -1,0 +1,114 @@
+#include "tests/Support/PlayerJourney.h"
+
+#include "engine/Core/Screen.h"
+#include "framework/Manager/GameManager.h"
+#include "framework/Manager/ProfileManager.h"
+
+using testing::AssertionResult;
+using namespace Zendrik;
+
+UserDataModel PlayerJourney::ReturningPlayer()
+{
+    UserDataModel profile;
+    profile.IsTutorialSongCompleted = profile.IsShowedFisrtResultTutPopUp = profile.IsFirstUnlockedSong = true;
+    return profile;
+}
+
+UserDataModel& PlayerJourney::Profile()
+{
+    return ProfileManager::Instance().UserData;
+}
+
+bool PlayerJourney::Owns(int songID)
+{
+    return ProfileManager::Instance().IsOwnSong(*GameManager::Instance().GetSongData(songID));
+}
+
+int PlayerJourney::CurrentSongID()
+{
+    const SongRef& song = GameManager::Instance().CurrentSong;
+    return song ? song->ID : 0;
+}
+
+JournalReader PlayerJourney::Analytics() const
+{
+
+    return JournalReader(m_data.Read("analytics.jsonl"));
+}
+
+AssertionResult PlayerJourney::LaunchAs(UserDataModel profile, const std::string& settings)
+{
+    // After the start-up has loaded the profile, and before it has chosen a scene by it.
+    Launch(settings);
+    Game().Step(0.1);
+    ProfileManager::Instance().SyncData(std::move(profile), false);
+    return Reaches("MenuHome");
+}
+
+AssertionResult PlayerJourney::Relaunch(const std::string& settings)
+{
+    Launch(settings);
+    const AssertionResult reached = Reaches("MenuHome");
+    Game().Step(1);
+    return IsShown("UI_PopUp_DailyReward") ? Press("OnButtonClosePopUp") : reached;
+}
+
+AssertionResult PlayerJourney::ScrollTo(std::string_view handler, std::optional<int> song)
+{
+    return RunUntil([&] {
+        const bool isInReach = FindButton(handler, song).has_value();
+        if (!isInReach)
+            Drag({0.5f, 0.72f}, {0.5f, 0.6f});
+        return isInReach;
+    });
+}
+
+void PlayerJourney::Drag(Vec2 from, Vec2 to)
+{
+    constexpr int MOVES = 6;
+    const Vec2 screen = Use<Screen>().Size();
+    Game().TouchDown(from * screen);
+    for (int move = 1; move <= MOVES; ++move)
+    {
+        Game().StepFrame();
+        Game().TouchMove(Lerp(from, to, static_cast<float>(move) / MOVES) * screen);
+    }
+    Game().Step(0.3);
+    Game().TouchUp(to * screen);
+    Game().Step(0.2);
+}
+
+AssertionResult PlayerJourney::IsAboutToPlay(int songID)
+{
+    return RunUntil([&] { return CurrentSongID() == songID && FindButton("OnButtonStartGame"); })
+           << "; the song is " << CurrentSongID();
+}
+
+AssertionResult PlayerJourney::Pick(int songID)
+{
+    const AssertionResult pressed = Press("OnButtonPlay", songID);
+    return pressed ? IsAboutToPlay(songID) : pressed;
+}
+
+AssertionResult PlayerJourney::PlayThrough()
+{
+    constexpr double LONGEST_SONG = 120;
+    if (const AssertionResult started = Press("OnButtonStartGame"); !started)
+        return started;
+    Game().Steer(true);
+    const AssertionResult finished = Reaches("GameResult", LONGEST_SONG);
+    Game().Steer(false);
+    Game().StepFrame();
+    return finished;
+}
+
+AssertionResult PlayerJourney::WatchAd()
+{
+    constexpr double WHOLE_AD = 4;
+    if (const AssertionResult shown = RunUntil([&] { return !Game().Ad().empty(); }); !shown)
+        return shown;
+    Game().Step(WHOLE_AD);
+    const AssertionResult closed = Press("CloseAd");
+    Game().Step(0.5);
+    return closed;
+}
