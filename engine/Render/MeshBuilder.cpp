@@ -51,8 +51,8 @@ MeshBuilder& MeshBuilder::At(const Transform& frame)
 int MeshBuilder::SegmentsFor(float radius) const
 {
     // The gap between a chord and its arc stays the same when the count goes with the root of the radius.
-    const float segments = 30 * std::sqrt(std::abs(radius)) * m_detail * m_detailFactor;
-    return std::clamp(2 * RoundToInt(segments / 2), 6, 96);
+    const float segments = 30 * std::sqrt(std::abs(radius) + m_outline) * m_detail * m_detailFactor;
+    return std::clamp(2 * RoundToInt(segments / 2), m_detail * m_detailFactor < 0.5f ? 6 : 8, 96);
 }
 
 MeshBuilder& MeshBuilder::Sheet(int columns, int rows, const std::function<SurfacePoint(int column, int row)>& pointAt)

@@ -80,7 +80,7 @@ SongRef Player::DensestSong() const
 
 SongRef Player::MakeSong(int noteCount)
 {
-    constexpr float SPACING = 0.25f; // seconds
+    constexpr float SPACING = 0.175f; // seconds: 20,000 notes fit into the hour that a chart may last
     SongMusicDataModel chart{.DurationNote = SPACING, .TilePerSecond = 1 / SPACING};
     for (int index = 0; index < noteCount; ++index)
     {

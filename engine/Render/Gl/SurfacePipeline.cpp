@@ -32,6 +32,7 @@ void main()
 
 constexpr const char* HAZY = R"(
 uniform sampler2D uPicture;
+uniform float uLevelBias;
 in vec2 vUv;
 in vec4 vTint;
 in float vHaze;
@@ -40,7 +41,7 @@ out vec4 color;
 void main()
 {
     float haze = clamp(vHaze, 0.0, 1.0);
-    color = texture(uPicture, vUv) * vTint;
+    color = texture(uPicture, vUv, uLevelBias) * vTint;
     color.rgb = mix(color.rgb, uHazeTint * color.a, haze);
     color *= 1.0 - vSwitch * haze * haze;
 })";
@@ -86,6 +87,10 @@ SurfacePipeline::SurfacePipeline(const TextureStore& textures)
       m_worldTriangles(sizeof(PackedVertex), ATTRIBUTES), m_overlayTriangles(sizeof(PackedVertex), ATTRIBUTES)
 {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    // Without anisotropic filtering, whatever lies flat on the road is blurred by the mipmap that its depth asks for.
+    m_hazy.Use(View({}, {}, Vec2(1)));
+    glUniform1f(m_hazy.Uniform("uLevelBias"), Gl::IsSoftwareRenderer() ? -0.8f : 0);
 }
 
 void SurfacePipeline::Draw(const WorldPass& world, FrameCost& cost)
