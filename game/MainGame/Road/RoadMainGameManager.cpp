@@ -117,6 +117,19 @@ SimpleRoad* RoadMainGameManager::FindOnGround(Vec3 checkPoint)
     return ground;
 }
 
+float RoadMainGameManager::UnbrokenUntil(float fromZ) const
+{
+    float reach = fromZ;
+    const auto extend = [&reach](const RoadMesh& piece) {
+        if (piece.IsActiveAndEnabled() && piece.Object().WorldPosition().z <= reach)
+            reach = std::max(reach, piece.EndZ());
+    };
+    extend(*LeadIn);
+    for (const Handle<SimpleRoad>& road : listSimpleRoads)
+        extend(*road->meshRenderer);
+    return reach;
+}
+
 void RoadMainGameManager::LateUpdate()
 {
     // Only now is the road sure to stand where the rewind has put it.

@@ -55,6 +55,9 @@ public:
     // come back into view. Null when the point lies over a gap.
     SimpleRoad* FindOnGround(Vec3 checkPoint);
 
+    // The world z up to which the road that is shown runs on without a gap from `fromZ`; `fromZ` itself over a gap.
+    float UnbrokenUntil(float fromZ) const;
+
 protected:
     void LateUpdate() override;
 

@@ -7,6 +7,8 @@
 
 namespace Zendrik::Tunefurs
 {
+class RoadMainGameManager;
+
 // A picture stretched from its object, which stands on the horizon, to the top of the screen.
 class Sky final : public Drawable
 {
@@ -23,6 +25,7 @@ public:
     static constexpr float TILE_SIZE = 8;
 
     SpriteRef Picture;
+    Handle<RoadMainGameManager> Road; // what this hides, nearly half the screen, is left out
 
     void Draw(WorldPass& pass) override;
 };

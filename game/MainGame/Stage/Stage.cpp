@@ -58,14 +58,15 @@ const Template ROADSIDE_THING("Prefabs/Ingame/ObstacleObject", BuildRoadsideThin
 // The rig shakes and the camera on it follows, so that neither undoes the other's move.
 CameraController& AddCamera(GameObject& stage, const StageConfig& config, GameObject& cat)
 {
-    GameObject& rig = stage.AddChild("CameraRig", config.CameraPosition);
+    GameObject& rig = stage.AddChild("CameraRig");
     auto& camera = rig.AddChild("Camera").Add<Camera>();
+    camera.FieldOfView = config.FieldOfView;
     camera.Distance = {WHITE, config.HazeDepths.x, config.HazeDepths.y};
 
     auto& framing = rig.Add<StageFraming>();
     framing.Eye = camera;
     framing.Horizon = camera.Object().AddChild("Horizon");
-    framing.FieldOfView = config.FieldOfView;
+    framing.CameraPosition = config.CameraPosition;
     framing.HorizonFromTop = config.HorizonFromTop;
 
     auto& follow = rig.Add<CameraController>();
@@ -101,7 +102,7 @@ void AddRoadside(GameObject& stage, const StageConfig& config)
     }
 }
 
-void AddThemes(GameObject& stage, GameObject& horizon, PoolContainer& container, RoadMesh& leadIn)
+void AddThemes(GameObject& stage, GameObject& horizon, PoolContainer& container, RoadMainGameManager& road)
 {
     auto& scenery = horizon.AddChild("Scenery").Add<SkeletonAnimation>();
     scenery.Haze = Hazing::None;
@@ -109,10 +110,11 @@ void AddThemes(GameObject& stage, GameObject& horizon, PoolContainer& container,
 
     auto& themes = stage.AddChild("Themes").Add<ThemeCatControl>();
     themes.poolContainer = container;
-    themes._roadspr = leadIn;
+    themes._roadspr = road.LeadIn;
     themes._bgr = horizon.Add<Sky>();
     themes.m_bgAnimation = scenery;
     themes.sprCaro = container.Trans().AddChild("Floor").Add<Floor>();
+    themes.sprCaro->Road = road;
     stage.AddChild("HitEffects").Add<ThemeFxControler>();
 }
 } // namespace
@@ -126,7 +128,7 @@ Stage BuildStage(GameObject& scene, PoolContainer& container, GameObject& cat)
         follow = AddCamera(stage, config, cat);
         road = AddRoad(stage, container.Trans());
         AddRoadside(stage, config);
-        AddThemes(stage, *follow->Object().Get<StageFraming>().Horizon, container, *road->LeadIn);
+        AddThemes(stage, *follow->Object().Get<StageFraming>().Horizon, container, *road);
     });
     return {*follow->mainCam, *follow, *road};
 }

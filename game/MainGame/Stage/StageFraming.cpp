@@ -22,19 +22,21 @@ void StageFraming::Frame()
         return;
     m_framedSize = size;
 
-    // Slopes are heights in the picture over depths before the camera.
+    // On a screen narrower than the design the camera backs away from the cat, until the same width is in view.
     const float aspect = size.x / size.y;
-    const float designSlope = std::tan(Radians(FieldOfView / 2));
-    const float topSlope = designSlope * std::max(1.0f, DESIGN_SIZE.x / DESIGN_SIZE.y / aspect);
+    const float retreat = std::max(1.0f, DESIGN_SIZE.x / DESIGN_SIZE.y / aspect);
+    const Vec3 position = CameraPosition * retreat;
+    Transform& camera = Eye->Object().Local;
+    camera.Position = {camera.Position.x, position.y, position.z};
+
+    // Slopes are heights in the picture over depths before the camera.
+    const float topSlope = std::tan(Radians(Eye->FieldOfView / 2));
     const float horizonSlope = topSlope * (1 - 2 * HorizonFromTop);
-    const Vec3 position = Eye->Object().WorldPosition();
     const float horizonDip = std::atan2(position.y - FLOOR_Y, HORIZON_Z - position.z);
+    camera.Rotation = Euler(Degrees(horizonDip + std::atan(horizonSlope)), 0, 0);
 
-    Eye->FieldOfView = 2 * Degrees(std::atan(topSlope));
-    Eye->Object().Local.Rotation = Euler(Degrees(horizonDip + std::atan(horizonSlope)), 0, 0);
-
-    const float pixel = std::max(designSlope / DESIGN_SIZE.y, topSlope * aspect / SCENERY_WIDTH) * 2 * SKY_DEPTH;
+    const float pixelsHigh = std::min(DESIGN_SIZE.y * retreat, SCENERY_WIDTH / aspect);
     Horizon->Local.Position = {0, horizonSlope * SKY_DEPTH, SKY_DEPTH};
-    Horizon->Local.Scale = Vec3(pixel);
+    Horizon->Local.Scale = Vec3(2 * topSlope * SKY_DEPTH / pixelsHigh);
 }
 } // namespace Zendrik::Tunefurs

@@ -19,8 +19,8 @@ public:
     Handle<Camera> Eye;
     Handle<GameObject> Horizon; // a child of the camera; below it, a unit is a pixel of a scenery sheet
 
-    float HorizonFromTop = 0.31f; // of the screen's height
-    float FieldOfView = 62;       // on a 9:16 screen or a wider one; a taller one keeps the same width in view
+    Vec3 CameraPosition{0};   // on a 9:16 screen or a wider one
+    float HorizonFromTop = 0; // of the screen's height
 
 protected:
     void Awake() override { Frame(); }

@@ -32,7 +32,8 @@ public:
     static const ThemesInGameConfig& GetNextTheme();
 
     int forceThemeId = -1;
-    Handle<GameObject> imgFlower; // may be absent
+    Handle<GameObject> imgFlower;                               // may be absent
+    SpriteRef cushionMat, roadMaterial, roadHeaderMat, fishMat; // not read: each theme brings its own pictures
     Handle<PoolContainer> poolContainer;
     Handle<RoadMesh> _roadspr; // the road that leads up to the first segment
     Handle<Sky> _bgr;

@@ -112,6 +112,8 @@ TEST_F(StageTest, SegmentsReachJustBeyondTheirNotesAndAZoneThatNamesNoNoteIsSkip
 
     EXPECT_EQ(Road().FindOnGround({0, 0, 70}), Road().listSimpleRoads[1].Get());
     EXPECT_EQ(Road().FindOnGround({0, 0, 50}), nullptr);
+    EXPECT_EQ(Road().UnbrokenUntil(-7), 42.5f);
+    EXPECT_EQ(Road().UnbrokenUntil(50), 50);
     TravelTo(100);
     EXPECT_EQ(Use<Scenes>().FindAll<RoadZone>().size(), 1u);
 }
@@ -232,7 +234,7 @@ TEST_F(StageTest, OnAnyScreenTheCatIsLowAndAtEitherEdgeStillInView)
         };
         EXPECT_NEAR(shareOf({0, FLOOR_Y, HORIZON_Z}).y, 0.7, 0.002) << width << "x" << height;
         EXPECT_NEAR(shareOf(Use<Scenes>().Find<Sky>()->Object().WorldPosition()).y, 0.7, 0.002);
-        EXPECT_NEAR(shareOf(Vec3(0)).y, 0.25, 0.085);
+        EXPECT_NEAR(shareOf(Vec3(0)).y, 0.22, 0.04);
         EXPECT_LT(shareOf({2.6f, 0, 0}).x, 0.9f);
     }
 }
