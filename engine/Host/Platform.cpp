@@ -7,6 +7,8 @@
 #include "engine/Storage/SaveStore.h"
 #include "engine/Storage/Settings.h"
 
+#include <malloc.h>
+
 namespace Engine
 {
 namespace
@@ -16,6 +18,14 @@ struct SaveStoreSettings
     std::string Password;
 };
 BOOST_DESCRIBE_STRUCT(SaveStoreSettings, (), (Password))
+
+// Left to itself, the allocator learns to keep blocks as large as a decoded song, and several for each thread.
+void ReturnLargeBlocksWhenFreed()
+{
+    constexpr int LARGE = 4 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE);
+    mallopt(M_TRIM_THRESHOLD, 2 * LARGE);
+}
 
 Result<> ProvideStorage(const HostOptions& options)
 {
@@ -33,6 +43,8 @@ Result<> ProvideStorage(const HostOptions& options)
 
 Result<> ProvidePlatform(const HostOptions& options)
 {
+    ReturnLargeBlocksWhenFreed();
+
     auto& device = Use<Device>();
     device.ApplicationVersion = APPLICATION_VERSION;
     device.ApplicationIdentifier = APPLICATION_IDENTIFIER;
