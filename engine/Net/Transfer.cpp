@@ -22,6 +22,7 @@ Http::Transfer::Transfer(CURLM* client, HttpRequestId id, const std::string& url
     curl_easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(m_handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_handle, CURLOPT_QUICK_EXIT, 1L); // giving up must not wait for a name lookup that hangs
     curl_easy_setopt(m_handle, CURLOPT_BUFFERSIZE, long{CURL_MAX_READ_SIZE}); // it is only read once a step
     curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, OnBytes);
     curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, this);

@@ -15,9 +15,9 @@ constexpr float EDITOR_WIDTH = 330;
 void BuildDebugPanel(GameObject& root)
 {
     auto& panel = root.Add<GMManager>();
-    GameObject& card = Card(root, "Debug", Palette::GRAPE, At::Center().Width(980));
+    GameObject& card = Card(root, "Debug", Palette::GRAPE, At::Center().Width(940));
     panel.m_btnClosePopUp = CloseButton(card);
-    panel.m_contentParent = ScrollArea(card, Axis::Vertical, 10, At::Size(890, 1240)).Content();
+    panel.m_contentParent = ScrollArea(card, Axis::Vertical, 10, At::Size(850, 1200)).Content();
 }
 
 bool IsEditable(FieldKind kind)

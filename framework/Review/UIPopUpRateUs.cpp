@@ -34,7 +34,9 @@ void BuildRateUs(GameObject& root)
     card.Get<Layout>().PaddingEnd.y = 28;
     CloseButton(card, Handler(popup, OnButtonCancel));
 
-    Wiggle(Icon(card, "Cat", At::Size(220)).Object(), 6);
+    GameObject& stage = AddRect(card, "Stage", At::Size(400, 250));
+    Sunburst(stage, Palette::SUN.WithAlpha(0.45f), At::Center().Size(360));
+    Wiggle(Icon(stage, "Cat", At::Center().Size(250)).Object(), 6);
     Label(card, "Enjoying the music?", Typo::HEADING);
     AddStars(card, popup);
 
@@ -43,7 +45,7 @@ void BuildRateUs(GameObject& root)
     feedback.Changed.Add(popup, [&popup](const std::string& text) { popup.OnReviewChanged(text); });
 
     Gap(card, 2);
-    PrimaryButton(card, "Send", Handler(popup, OnButtonSubmit));
+    PrimaryButton(card, "Send feedback", Handler(popup, OnButtonSubmit));
     TextButton(card, "Don't ask again", Typo::CAPTION.Sized(40), Handler(popup, OnButtonNever));
 }
 

@@ -8,7 +8,7 @@ void SoundIngameController::PreloadSoundInstance()
     {
         if (sound.Event.empty())
             continue;
-        m_pools[sound.Event].AllowInstantiateMore = sound.AllowInstantiateMore;
+        m_dictEventEmitter[sound.Event].AllowInstantiateMore = sound.AllowInstantiateMore;
         for (int i = 0; i < sound.NumberPreload; ++i)
             AddEmitter(sound.Event);
     }
@@ -16,14 +16,14 @@ void SoundIngameController::PreloadSoundInstance()
 
 void SoundIngameController::AddEmitter(const std::string& eventPath)
 {
-    m_pools[eventPath].Emitters.push_back(Object().AddChild(SFX_NAME).Add<SoundEmitter>(eventPath));
+    m_dictEventEmitter[eventPath].Emitters.push_back(Object().AddChild(SFX_NAME).Add<SoundEmitter>(eventPath));
 }
 
 int SoundIngameController::PlaySound(const std::string& eventPath)
 {
-    if (!m_pools.contains(eventPath))
+    if (!m_dictEventEmitter.contains(eventPath))
         return -1;
-    const Pool& pool = m_pools[eventPath];
+    const Pool& pool = m_dictEventEmitter[eventPath];
 
     int index = 0;
     while (index < std::ssize(pool.Emitters) && pool.Emitters[index]->Instance->IsPlaying())
@@ -40,9 +40,9 @@ int SoundIngameController::PlaySound(const std::string& eventPath)
 
 bool SoundIngameController::StopSound(const std::string& eventPath, int id, bool stopAll)
 {
-    if (!m_pools.contains(eventPath))
+    if (!m_dictEventEmitter.contains(eventPath))
         return false;
-    const auto& emitters = m_pools[eventPath].Emitters;
+    const auto& emitters = m_dictEventEmitter[eventPath].Emitters;
     for (int index = 0; index < std::ssize(emitters); ++index)
         if (stopAll || index == id)
             emitters[index]->Instance->Stop();

@@ -48,6 +48,6 @@ private:
     void AddEmitter(const std::string& eventPath);
 
     std::vector<SoundIngameData> m_listSound;
-    std::map<std::string, Pool> m_pools;
+    std::map<std::string, Pool> m_dictEventEmitter;
 };
 } // namespace Zendrik
