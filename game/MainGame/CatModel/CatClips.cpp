@@ -75,7 +75,7 @@ public:
         m_state.Pitch(m_rig[BODY], {-38})
             .Y(m_rig[BODY], {-0.03f})
             .Pitch(m_rig[HEAD], {-22})
-            .Pitch(m_rig[TAIL_BASE], {55});
+            .Pitch(m_rig[TAIL_BASE], {5});
         for (const CatBone leg : {HIND_LEFT_LEG, HIND_RIGHT_LEG})
             m_state.Pitch(m_rig[leg], {-75})
                 .Y(m_rig[leg], {-0.17f})

@@ -27,9 +27,9 @@ std::array<CatJoint, CAT_BONE_COUNT> JointsOf(const CatLook& look)
     joints[HIND_LEFT_LEG] = {ROOT, {{-0.27f, 0.34f, -0.34f}}};
     joints[HIND_RIGHT_LEG] = {ROOT, {{0.27f, 0.34f, -0.34f}}};
     joints[TAIL_BASE] = look.IsBall ? CatJoint{HEAD, {{0, -0.15f, -0.5f}, Euler(-75, 0, 0), Vec3(0.6f)}}
-                                    : CatJoint{BODY, {{0, 0.08f, -0.4f}, Euler(-70, 0, 0) * Euler(0, 0, -48)}};
-    joints[TAIL_MIDDLE] = {TAIL_BASE, {{0, TAIL_PIECE, 0}, Euler(16, 0, -10)}};
-    joints[TAIL_TIP] = {TAIL_MIDDLE, {{0, TAIL_PIECE, 0}, Euler(34, 0, 10)}};
+                                    : CatJoint{BODY, {{0, 0.08f, -0.4f}, Euler(-66, 0, 0) * Euler(0, 0, -52)}};
+    joints[TAIL_MIDDLE] = {TAIL_BASE, {{0, TAIL_PIECE, 0}, Euler(22, 0, -6)}};
+    joints[TAIL_TIP] = {TAIL_MIDDLE, {{0, TAIL_PIECE, 0}, Euler(30, 0, 24)}};
     return joints;
 }
 

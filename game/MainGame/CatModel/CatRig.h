@@ -38,7 +38,7 @@ struct CatJoint
 };
 
 inline constexpr Vec3 BODY_RADII{0.39f, 0.34f, 0.46f};
-inline constexpr float TAIL_PIECE = 0.21f;
+inline constexpr float TAIL_PIECE = 0.24f;
 inline constexpr float EYE_HEIGHT = -0.01f;
 
 Vec3 HeadRadii(const CatLook& look);

@@ -133,10 +133,12 @@ void ModelBody(MeshBuilder& cat, const Hide& body, const CatLook& look)
 
 void ModelTail(MeshBuilder& cat, const CatLook& look)
 {
+    // A little darker than the back, against which it is seen.
+    const Color fur = Lerp(look.Coat, look.Coat * Color::Hex(0xB0809A), 0.3f);
     float radius = 0.07f;
     for (const CatBone piece : {TAIL_BASE, TAIL_MIDDLE, TAIL_TIP})
     {
-        const Color color = piece != TAIL_TIP ? look.Coat : look.Pattern.empty() ? look.Paws : look.Markings;
+        const Color color = piece == TAIL_TIP ? look.Paws : fur;
         cat.Bone(piece).Paint(color).Cone(Vec3(0), radius, {0, TAIL_PIECE, 0}, radius + 0.012f);
         radius += 0.014f;
     }
