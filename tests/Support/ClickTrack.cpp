@@ -1,0 +1,80 @@
+#include "tests/Support/ClickTrack.h"
+
+#include <vorbis/vorbisenc.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int RATE = 44100;
+constexpr int CLICK_SAMPLES = RATE / 50;
+constexpr int AUDIBLE = 4000;
+
+std::vector<float> Synthesize(const std::vector<float>& times)
+{
+    std::vector<float> samples(static_cast<std::size_t>((times.back() + 0.5) * RATE));
+    for (const double time : times)
+        for (int i = 0; i < CLICK_SAMPLES; ++i)
+            samples[std::lround(time * RATE) + i] = 0.8f * std::sin(0.2f * static_cast<float>(i));
+    return samples;
+}
+} // namespace
+
+std::string EncodeClickTrack(const std::vector<float>& times)
+{
+    vorbis_info info;
+    vorbis_comment comment;
+    vorbis_dsp_state encoder;
+    vorbis_block block;
+    ogg_stream_state stream;
+    vorbis_info_init(&info);
+    vorbis_encode_init_vbr(&info, 1, RATE, 0.5f);
+    vorbis_comment_init(&comment);
+    vorbis_analysis_init(&encoder, &info);
+    vorbis_block_init(&encoder, &block);
+    ogg_stream_init(&stream, 1);
+
+    std::string file;
+    const auto writePages = [&] {
+        for (ogg_page page; ogg_stream_flush(&stream, &page);)
+            file.append(page.header, page.header + page.header_len).append(page.body, page.body + page.body_len);
+    };
+    ogg_packet headers[3];
+    vorbis_analysis_headerout(&encoder, &comment, &headers[0], &headers[1], &headers[2]);
+    for (ogg_packet& header : headers)
+        ogg_stream_packetin(&stream, &header);
+    writePages();
+
+    // The last, empty piece ends the stream.
+    const std::vector<float> samples = Synthesize(times);
+    for (int done = 0, count = 1; count > 0; done += count)
+    {
+        count = std::min(RATE / 4, static_cast<int>(samples.size()) - done);
+        std::copy_n(samples.begin() + done, count, vorbis_analysis_buffer(&encoder, count)[0]);
+        vorbis_analysis_wrote(&encoder, count);
+        for (ogg_packet packet; vorbis_analysis_blockout(&encoder, &block) == 1;)
+        {
+            vorbis_analysis(&block, &packet);
+            ogg_stream_packetin(&stream, &packet);
+        }
+        writePages();
+    }
+
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&encoder);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return file;
+}
+
+void ClickDetector::Hear(std::span<const std::int16_t> samples)
+{
+    for (std::size_t i = 0; i < samples.size(); i += 2, ++m_heard)
+        if (std::abs(samples[i]) > AUDIBLE && m_heard >= m_quietUntil)
+        {
+            Onsets.push_back(static_cast<double>(m_heard) / RATE);
+            m_quietUntil = m_heard + 2 * CLICK_SAMPLES;
+        }
+}
