@@ -178,8 +178,7 @@ TEST_F(TheRun, AnAdBuysAContinueAfterASpikeAndANoteCanBeMissedAgain)
     StartWithLives(0);
     ASSERT_TRUE(RunUntil([] { return !Record::IsPlaying(); }));
     EXPECT_TRUE(IsShown("UI_PopUp_Continue")); // at once, with no fall
-    ASSERT_TRUE(Press("OnButtonReviveAds"));
-    ASSERT_TRUE(Press("CloseAd"));
+    WatchAnAdToContinue();
     ASSERT_TRUE(Press("OnButtonResumeGame"));
     EXPECT_TRUE(Record::IsImmortal);
     EXPECT_EQ(CatPosition().x, 2);

@@ -98,8 +98,7 @@ TEST_P(RunTiming, HoldsAfterHitchesAPauseAndAContinue)
 
     ASSERT_TRUE(Progresses(beforeTheMiss));
     Game().Steer(false);
-    ASSERT_TRUE(Press("OnButtonReviveAds"));
-    ASSERT_TRUE(Press("CloseAd"));
+    WatchAnAdToContinue();
     Game().Steer(true);
     ASSERT_TRUE(Press("OnButtonResumeGame"));
     ASSERT_TRUE(Progresses(chart.Count()));

@@ -78,6 +78,13 @@ protected:
         ASSERT_EQ(Record::CurrentState, State::GameOver);
     }
 
+    void WatchAnAdToContinue()
+    {
+        ASSERT_TRUE(Press("OnButtonReviveAds"));
+        Game().Step(4);
+        ASSERT_TRUE(Press("CloseAd"));
+    }
+
     void Resume()
     {
         ASSERT_TRUE(Press("OnButtonContinue"));

@@ -92,9 +92,9 @@ GameObject& PoolContainer::Spawn(const Template& kind, Vec3 position, std::strin
 
 void PoolContainer::PrepareNotes()
 {
+    SpawnObstacles(); // first, or the last note of a very short song would push them into the next round
     while (numTileGenerated < noteCount && IsInSight(levelData->ListTilesData[numTileGenerated].posZ()))
         CreateNextNote().SetStartAnim();
-    SpawnObstacles();
 }
 
 void PoolContainer::SpawnWhatIsInSight()

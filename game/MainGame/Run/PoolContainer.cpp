@@ -2,6 +2,7 @@
 
 #include "engine/Core/Time.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Scene/Application.h"
 #include "engine/Scene/ObjectPool.h"
 #include "framework/Analytics/TrackingManager.h"
 #include "framework/Manager/GameManager.h"
@@ -16,6 +17,7 @@
 #include "game/MainGame/Run/TF_GamePlay.h"
 #include "game/MainGame/Zones/Finish.h"
 
+#include <limits>
 #include <ranges>
 
 namespace Zendrik::Tunefurs
@@ -54,18 +56,25 @@ void PoolContainer::Update()
 
 void PoolContainer::Move()
 {
-    double distance = static_cast<double>(SpeedGameController::CurrentRunSpeed) * Time::Delta();
-
-    // The song can only start on a step. The note that starts it waits at the box for the rest of its step, so that
-    // road and song set off together and no sound is cut from the first beat.
-    const auto startsTheSong = [this](const NoteFish& fish) {
-        return fish.IsFistNote && WorldZ(fish.Trans().Local.Position.z) > -START_BOX_OVERLAP / 2;
-    };
-    if (const NoteFish* first = FirstOf(listFishes, startsTheSong))
-        distance = std::min(distance, first->Trans().Local.Position.z + m_roadZ + START_BOX_OVERLAP);
-
-    m_roadZ -= distance;
+    const double distance = static_cast<double>(SpeedGameController::CurrentRunSpeed) * Time::Delta();
+    m_roadZ -= std::min(distance, DistanceToSongStart());
     Object().Local.Position.z = static_cast<float>(m_roadZ);
+}
+
+// Sound can only begin between two frames. The note that starts the song waits at the start box for the rest of its
+// frame, so that road and song set off together and nothing is cut from the first beat.
+double PoolContainer::DistanceToSongStart() const
+{
+    const NoteFish* first = FirstOf(listFishes, [this](const NoteFish& fish) {
+        return fish.IsFistNote && WorldZ(fish.Trans().Local.Position.z) > -START_BOX_OVERLAP / 2;
+    });
+    if (!first)
+        return std::numeric_limits<double>::infinity();
+
+    // A long frame is not waited out: there the song starts as much further in.
+    const bool isOneStepEarly = Time::Lag() > 0 && Time::Lag() <= Application::MAX_STEP;
+    const double stopAt = isOneStepEarly ? START_BOX_OVERLAP : -START_BOX_OVERLAP;
+    return std::max(first->Trans().Local.Position.z + m_roadZ - stopAt, 0.0);
 }
 
 void PoolContainer::CheckMissedNotes()

@@ -81,6 +81,7 @@ private:
     void Update() override;
 
     void Move();
+    double DistanceToSongStart() const;
     void CheckMissedNotes();
     float WorldZ(float z) const { return static_cast<float>(z + m_roadZ); }
     bool IsInSight(float z) const;

@@ -65,7 +65,7 @@ void SpeedGameController::OnTakeNote()
 
 void SpeedGameController::TryIncreaseSpeed()
 {
-    if (!TF_GamePlay::IsEndLessMode)
+    if (!TF_GamePlay::IsEndLessMode || targetPitch >= MAX_SPEED_FACTOR)
         return;
     targetPitch += PITCH_STEP;
     m_targetSpeed = targetPitch * m_initSpeed;

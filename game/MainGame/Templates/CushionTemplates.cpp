@@ -28,7 +28,8 @@ const Mesh BUTTON([](MeshBuilder& button) {
 void AddMoveArrow(NoteCushion& cushion, GameObject& parent)
 {
     GameObject& target = parent.AddChild("Arrow");
-    GameObject& arrow = AddDecal(target, Decal::Sign, Vec2(1.15f, 1.5f), "Road/Arrow", {-0.45f, 0.03f, 0}).Object();
+    GameObject& arrow = target.AddChild("Sign", {-0.45f, 0.55f, 0});
+    arrow.Add<SpriteRenderer>(LoadSprite("Road/Arrow"), Vec2(1.05f));
     target.Add<Animator>().AddState("Nudge", 0.4f).Loop().X(arrow, {0, -0.2f, 0});
     target.SetActive(false);
     cushion._directionMoveTarget = target;

@@ -18,6 +18,8 @@ constexpr float FISH_WIDTH = 1.3f;
 constexpr float FISH_DEPTH = 0.45f;
 constexpr float GATE_WIDTH = 8;
 constexpr float GATE_RADIUS = 3.75f;
+constexpr float GATE_LEGS = 2.7f; // so that the camera passes under it, and it hides none of the road
+constexpr Color SCALES = Color::Hex(0x2FB4FF);
 constexpr Vec3 AT_THE_MOUTH{0, 0.78f, 0.4f};
 
 // Side on, with its head to the left.
@@ -25,8 +27,8 @@ void ModelFish(MeshBuilder& fish)
 {
     constexpr Vec2 TAIL[] = {{-0.16f, 0.04f}, {-0.16f, -0.04f}, {0.02f, -0.23f}, {0.16f, -0.29f}, {0.2f, -0.21f},
                              {0.11f, 0},      {0.2f, 0.21f},    {0.16f, 0.29f},  {0.02f, 0.23f}};
-    fish.Shading(0.7f).Paint(TANGERINE).Ball({-0.08f, 0, 0}, {0.46f, 0.33f, 0.23f});
-    fish.Paint(CORAL).At({0.47f, 0, 0}).Pillow(Vec3(0), TAIL, 0.13f);
+    fish.Shading(0.7f).Paint(SCALES).Ball({-0.08f, 0, 0}, {0.46f, 0.33f, 0.23f});
+    fish.Paint(SUN).At({0.47f, 0, 0}).Pillow(Vec3(0), TAIL, 0.13f);
     fish.At({0, 0.3f, 0}, {0, 0, -22}).Ball(Vec3(0), {0.22f, 0.13f, 0.05f});
     fish.At({0.08f, -0.29f, 0}, {0, 0, 25}).Ball(Vec3(0), {0.13f, 0.08f, 0.04f});
     fish.At(Vec3(0)).Paint(PINK).Ball({-0.53f, -0.05f, 0}, {0.06f, 0.06f, 0.08f});
@@ -48,12 +50,13 @@ void ModelRainbow(MeshBuilder& rainbow)
     float radius = GATE_RADIUS;
     for (const Color color : Rainbow())
     {
-        std::vector<Vec3> arc;
+        std::vector<Vec3> arc{{radius, 0, 0}};
         for (int i = 0; i < POINTS; ++i)
         {
             const float angle = PI * static_cast<float>(i) / (POINTS - 1);
-            arc.emplace_back(radius * std::cos(angle), radius * std::sin(angle), 0);
+            arc.emplace_back(radius * std::cos(angle), GATE_LEGS + radius * std::sin(angle), 0);
         }
+        arc.emplace_back(-radius, 0, 0);
         rainbow.Shading(0.4f).Outline(0).Paint(color).Tube(arc, BAND * 0.7f);
         radius -= BAND;
     }
@@ -80,7 +83,7 @@ std::vector<ParticleEffect> EatLayers()
              .Additive = true,
              .LeaveBehind = true},
             {.Picture = "Particles/Star",
-             .Colors = {SUN, TANGERINE, CREAM},
+             .Colors = {SUN, SCALES, CREAM},
              .Burst = 6,
              .Life = {0.3f, 0.45f},
              .Size = {0.26f, 0.42f},
@@ -134,9 +137,9 @@ void BuildColorfulFish(GameObject& root)
     AddRoadCollider(root, RoadLayer::NOTE, GATE_WIDTH, FISH_DEPTH);
     GameObject& gate = root.AddChild("Gate");
     gate.Add<MeshRenderer>(RAINBOW);
-    note.objView = root.AddChild("View", {0, 1.15f, AT_THE_MOUTH.z});
+    note.objView = root.AddChild("View", {0, 1.3f, AT_THE_MOUTH.z});
     GameObject& badge = note.objView->AddChild("Badge");
-    note._nextThemeSpr = badge.Add<SpriteRenderer>(nullptr, Vec2(1.7f), Facing::Billboard);
+    note._nextThemeSpr = badge.Add<SpriteRenderer>(nullptr, Vec2(2), Facing::Billboard);
     auto& twinkles = AddParticles(*note.objView, "Twinkles",
                                   {{.Picture = "Particles/Sparkle",
                                     .Colors = {WHITE, LEMON},
@@ -153,9 +156,7 @@ void BuildColorfulFish(GameObject& root)
         .Scale(badge, {0, 1.15f, 1})
         .Then("Float");
     note.anim->AddState("Float", 1.2f).Loop().Y(badge, {0, 0.15f, 0}).Scale(badge, {1, 1.07f, 1});
-
-    // It opens wide, so that it never comes between the camera and the cat.
-    note.anim->AddState(std::string(NoteColorful::TAKEN_ANIM), 0.3f).Scale(gate, {1, 1.9f, 2.4f});
+    note.anim->AddState(std::string(NoteColorful::TAKEN_ANIM), 0.3f).Scale(gate, {1, 1.3f, 1.15f});
 }
 
 void BuildEatFishFx(GameObject& root)

@@ -102,7 +102,7 @@ void AddZoneLights(RoadZone& zone, Color light)
 
 void BuildBlankRoad(GameObject& root)
 {
-    AddZoneLights(root.Add<BlankRoad>(), CREAM);
+    AddZoneLights(root.Add<BlankRoad>(), SUN);
 }
 
 void BuildCharacterRoad(GameObject& root)
