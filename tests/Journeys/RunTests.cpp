@@ -1,6 +1,7 @@
 #include "framework/Sound/SoundManager.h"
 #include "game/MainGame/Cat/CatMovementController.h"
 #include "game/MainGame/Cushions/CushionRevive.h"
+#include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Notes/NoteFish.h"
 #include "game/MainGame/Road/RoadMesh.h"
 #include "game/MainGame/Themes/ThemeCatControl.h"
@@ -86,14 +87,16 @@ TEST_F(TheRun, APerfectOneEndsInTheResultWithItsScoreAndStars)
     StartSteering();
 
     std::vector<int> starsAt;
-    ASSERT_TRUE(RunUntil([&] {
-        if (Manager().Song_CurrentStar > std::ssize(starsAt))
-            starsAt.push_back(Record::NumTileTaked);
-        return Game().Scene() == "GameResult";
-    }, 25));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Manager().Song_CurrentStar > std::ssize(starsAt))
+                starsAt.push_back(Record::NumTileTaked);
+            return Game().Scene() == "GameResult";
+        },
+        25));
     EXPECT_EQ(starsAt, (std::vector{9, 17, 25}));
     EXPECT_EQ(Record::SumScore, 310);
-    EXPECT_EQ(Record::Coin, 10);
+    EXPECT_EQ(Record::Coin, TF_GameConfig::Instance().FinishCoinRows);
     Game().Step(1);
     EXPECT_EQ(Profile().Music_GetStarTaked(SONG_ID), 3);
     EXPECT_EQ(Journal().Count("song_end"), 1);
@@ -118,7 +121,8 @@ TEST_F(RunJourney, SteeringTakesEveryKindOfThingAtAnySpeed)
         float Slot;
         int Fps;
         const char* Settings;
-    } cases[] = {{0.1f, 30, "{}"}, {0.1f, 144, "{}"}, {0.6f, 60, "{}"}, {0.25f, 60, R"({"RemoteConfig": {"NewMove": "0"}})"}};
+    } cases[] = {
+        {0.1f, 30, "{}"}, {0.1f, 144, "{}"}, {0.6f, 60, "{}"}, {0.25f, 60, R"({"RemoteConfig": {"NewMove": "0"}})"}};
     for (const auto& test : cases)
     {
         SCOPED_TRACE(testing::Message() << test.Slot << " s a note at " << test.Fps);

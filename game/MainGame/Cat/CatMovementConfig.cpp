@@ -1,16 +1,11 @@
 #include "game/MainGame/Cat/CatMovementConfig.h"
 
-#include "game/MainGame/Level/Tuning.h"
+#include "engine/Storage/Resources.h"
 
 namespace Zendrik::Tunefurs
 {
-namespace
-{
-auto& kept = ClassWide<std::optional<CatMovementConfig>>();
-}
-
 const CatMovementConfig& CatMovementConfig::Instance()
 {
-    return LoadOnce(kept, "CatMovementConfig");
+    return KeptRecord<CatMovementConfig>("CatMovementConfig");
 }
 } // namespace Zendrik::Tunefurs

@@ -1,6 +1,9 @@
+#include "engine/Particles/ParticleSystem.h"
+#include "framework/Observer/EventDispatcher.h"
 #include "game/MainGame/Cat/CatController.h"
 #include "game/MainGame/Cat/CatMovementController.h"
 #include "game/MainGame/Cat/CatSkinController.h"
+#include "game/MainGame/Run/TF_GamePlay.h"
 #include "game/MainGame/Templates/RoadLook.h"
 
 namespace Zendrik::Tunefurs
@@ -27,6 +30,53 @@ private:
     Handle<GameObject> m_cat;
 };
 
+// A puff and dizzy stars where the cat has come to grief. It hears of a death before the referee, which then protects
+// the cat or ends the run.
+class CatMishap final : public Component
+{
+public:
+    explicit CatMishap(ParticleSystem& puff) : m_puff(puff) {}
+
+private:
+    void OnEnable() override { RegisterListener(*this, TunefursEventID::OnCatDie, &CatMishap::OnCatDie); }
+    void OnDisable() override { RemoveListener(*this, TunefursEventID::OnCatDie, &CatMishap::OnCatDie); }
+
+    void OnCatDie()
+    {
+        if (TF_GamePlay::IsPlaying() && !TF_GamePlay::IsImmortal)
+            m_puff->Play();
+    }
+
+    Handle<ParticleSystem> m_puff;
+};
+
+std::vector<ParticleEffect> MishapLayers()
+{
+    return {{.Picture = "Particles/Puff",
+             .Colors = {WHITE, RoadPaint::CREAM},
+             .Burst = 12,
+             .Life = {0.45f, 0.75f},
+             .Size = {0.7f, 1.1f},
+             .EndScale = 1.5f,
+             .Offset = {0, 0.3f, 0.4f},
+             .Speed = {3, 6},
+             .Spread = 95,
+             .Drag = 5,
+             .Spin = 90,
+             .LeaveBehind = true},
+            {.Picture = "Particles/Star",
+             .Colors = {RoadPaint::CORAL, RoadPaint::SUN},
+             .Burst = 8,
+             .Life = {0.6f, 0.85f},
+             .Size = {0.4f, 0.6f},
+             .Offset = {0, 0.8f, 0},
+             .Speed = {4, 7},
+             .Spread = 40,
+             .Gravity = {0, -13, 0},
+             .Spin = 400,
+             .LeaveBehind = true}};
+}
+
 // Its middle is the object's, so that a spinning cat still meets each note on the beat.
 BoxCollider& AddContactVolume(GameObject& object, float width)
 {
@@ -47,6 +97,7 @@ CatController& AddCat(GameObject& parent)
     cat.mainCollider = AddContactVolume(body, CAT_WIDTH);
     cat.radius = CAT_WIDTH / 2;
     cat.noteMask = MaskOf(RoadLayer::NOTE);
+    body.Add<CatMishap>(AddParticles(body, "Mishap", MishapLayers()));
     cat.skin = AddCatSkin(body);
     cat.wings = AddWings(body);
     cat.wings->SetActive(false);

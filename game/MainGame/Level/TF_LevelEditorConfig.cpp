@@ -1,19 +1,15 @@
 #include "game/MainGame/Level/TF_LevelEditorConfig.h"
 
-#include "game/MainGame/Level/Tuning.h"
+#include "engine/Storage/Resources.h"
 
 namespace Zendrik::Tunefurs::MapEditor
 {
-namespace
-{
-auto& m_instance = ClassWide<std::optional<TF_LevelEditorConfig>>();
-}
-
 TF_LevelEditorConfig& TF_LevelEditorConfig::Instance()
 {
-    if (!m_instance)
-        LoadOnce(m_instance, "TF_EditorConfig").InitSingleton();
-    return *m_instance;
+    auto& config = KeptRecord<TF_LevelEditorConfig>("TF_EditorConfig");
+    if (config.listLanePosX.empty())
+        config.InitSingleton();
+    return config;
 }
 
 void TF_LevelEditorConfig::InitSingleton()

@@ -3,6 +3,8 @@
 #include "engine/Core/Device.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Render/SpriteRenderer.h"
 #include "framework/Ads/AdsManager.h"
 #include "framework/Analytics/TrackingManager.h"
 #include "framework/GameData/GameDataFilePath.h"
@@ -14,6 +16,7 @@
 #include "framework/UI/UIPopUpManager.h"
 #include "game/MainGame/Hud/UIPopUpContinue.h"
 #include "game/MainGame/Level/LevelLoader.h"
+#include "game/MainGame/Run/PoolContainer.h"
 #include "game/MainGame/Run/TF_GamePlay.h"
 #include "game/Screens/DailyReward/DailyRewardController.h"
 #include "game/Screens/PreGame/UIMenuHome.h"
@@ -24,6 +27,20 @@ namespace Zendrik::Tunefurs
 namespace
 {
 constexpr float AD_WAIT_SECONDS = 2;
+
+// Models and pictures are made ready when they are first drawn, which must not be in the middle of a song.
+void WarmUp(const GameObject& object)
+{
+    if (const auto* solid = object.Find<MeshRenderer>())
+    {
+        solid->Shape->Fine();
+        solid->Shape->Coarse();
+    }
+    if (const auto* sprite = object.Find<SpriteRenderer>(); sprite && sprite->Picture)
+        sprite->Picture->Preload();
+    for (const auto& child : object.Children())
+        WarmUp(*child);
+}
 } // namespace
 
 void MainGameSceneManager::OnEnable()
@@ -42,7 +59,10 @@ void MainGameSceneManager::Start()
     AdsManager::Instance().HideBanner();
     TF_GamePlay::SECOND_PER_TILE = 0.5f;
     m_uiMenuHome->Setup(DailyReward::DailyRewardController::Instance());
-    if (LoadLevel() && !ProfileManager::Instance().IsTutorialSongCompleted())
+    if (!LoadLevel())
+        return;
+    WarmUp(m_gameController->poolContainer->Trans());
+    if (!ProfileManager::Instance().IsTutorialSongCompleted())
         UIPopUpManager::Instance().CreatePopUp(GameDataFilePath::UI_POPUP_TUT, PopUpAppearType::None,
                                                UIPopUpManager::APPEAR_TIME, Vec3(0), true, false, true);
 }

@@ -19,7 +19,8 @@ constexpr float FISH_DEPTH = 0.45f;
 constexpr float GATE_WIDTH = 8;
 constexpr float GATE_RADIUS = 3.75f;
 constexpr float GATE_LEGS = 2.7f; // so that the camera passes under it, and it hides none of the road
-constexpr Color SCALES = Color::Hex(0x2FB4FF);
+constexpr Color SCALES = Color::Hex(0xFFE03D);
+constexpr Color FINS = Color::Hex(0x1FA2FF); // whatever the colour of the road, one of the two stands out
 constexpr Vec3 AT_THE_MOUTH{0, 0.78f, 0.4f};
 
 // Side on, with its head to the left.
@@ -27,13 +28,13 @@ void ModelFish(MeshBuilder& fish)
 {
     constexpr Vec2 TAIL[] = {{-0.16f, 0.04f}, {-0.16f, -0.04f}, {0.02f, -0.23f}, {0.16f, -0.29f}, {0.2f, -0.21f},
                              {0.11f, 0},      {0.2f, 0.21f},    {0.16f, 0.29f},  {0.02f, 0.23f}};
-    fish.Shading(0.7f).Paint(SCALES).Ball({-0.08f, 0, 0}, {0.46f, 0.33f, 0.23f});
-    fish.Paint(SUN).At({0.47f, 0, 0}).Pillow(Vec3(0), TAIL, 0.13f);
+    fish.Outline(0.042f).Shading(0.55f).Paint(SCALES).Ball({-0.08f, 0, 0}, {0.46f, 0.33f, 0.23f});
+    fish.Paint(FINS).At({0.47f, 0, 0}).Pillow(Vec3(0), TAIL, 0.13f);
     fish.At({0, 0.3f, 0}, {0, 0, -22}).Ball(Vec3(0), {0.22f, 0.13f, 0.05f});
     fish.At({0.08f, -0.29f, 0}, {0, 0, 25}).Ball(Vec3(0), {0.13f, 0.08f, 0.04f});
     fish.At(Vec3(0)).Paint(PINK).Ball({-0.53f, -0.05f, 0}, {0.06f, 0.06f, 0.08f});
 
-    fish.Outline(0).Paint(CREAM).Ball({0.02f, 0, 0}, {0.13f, 0.335f, 0.24f});
+    fish.Outline(0).Paint(FINS).Ball({0.02f, 0, 0}, {0.13f, 0.335f, 0.24f});
     fish.Ball({0.24f, 0, 0}, {0.07f, 0.25f, 0.18f});
     for (const float side : {-1.0f, 1.0f})
     {
@@ -83,7 +84,7 @@ std::vector<ParticleEffect> EatLayers()
              .Additive = true,
              .LeaveBehind = true},
             {.Picture = "Particles/Star",
-             .Colors = {SUN, SCALES, CREAM},
+             .Colors = {SCALES, FINS, CREAM},
              .Burst = 6,
              .Life = {0.3f, 0.45f},
              .Size = {0.26f, 0.42f},

@@ -74,10 +74,12 @@ void BuildCoin(GameObject& root)
     AddDecal(*coin._viewMain, Decal::Shadow, Vec2(1.1f), "Particles/Glow", {0, -1.02f, 0}).Tint = INK.WithAlpha(0.35f);
 
     coin.anim = root.Add<Animator>();
+    // Two turns, lingering whenever a face is toward the player.
     coin.anim->AddState(std::string(NoteCoin::ANIM_COIN), PoolContainer::ANIM_COIN_DURATION)
         .Loop()
         .Linear()
-        .Yaw(body, {0, 720});
+        .Yaw(body,
+             {0, 12, 35, 145, 168, 180, 192, 215, 325, 348, 360, 372, 395, 505, 528, 540, 552, 575, 685, 708, 720});
 }
 
 void BuildCoinBurst(GameObject& root)

@@ -74,8 +74,8 @@ void PoolContainer::FillPools()
         {PLAIN_FISH, 36},       {INVISIBLE_FISH, 2}, {COLORFUL_FISH, 2},
         {PLAIN_CUSHION, 28},    {BUTTON_CUSHION, 3}, {SLIDE_CUSHION, 6},
         {SLIDE_END_CUSHION, 6}, {REVIVE_CUSHION, 1}, {CHARACTER_MARKER, 20},
-        {JUMP_PAD, 1},          {SPIKE, 8},          {COIN, 30},
-        {COIN_BURST, 6},        {COIN_TRAIL, 6},     {FINISH_ROAD, 1}};
+        {JUMP_PAD, 1},          {SPIKE, 8},          {COIN, 78},
+        {COIN_BURST, 8},        {COIN_TRAIL, 8},     {FINISH_ROAD, 1}};
     for (const auto& [kind, count] : stock)
         Use<ObjectPool>().Prewarm(kind, Object(), count);
 }
