@@ -4,6 +4,7 @@
 #include "engine/Core/Input.h"
 #include "engine/Storage/Preferences.h"
 #include "framework/GameData/ZKPlayerPrefsDefine.h"
+#include "framework/Singleton/ListExtension.h"
 #include "services/Phone/Haptics.h"
 
 #include <algorithm>
@@ -49,17 +50,14 @@ void GameManager::CustomTriggerVibration(VibrateNoteType type)
 
 void GameManager::AddButtonBackAction(EventCallback action)
 {
-    m_executionQueue.insert(m_executionQueue.begin(), std::move(action));
+    ListExtension::Push(m_executionQueue, std::move(action));
 }
 
 void GameManager::ExecuteButtonBackAction()
 {
-    std::erase_if(m_executionQueue, [](const EventCallback& action) { return !action.IsAlive(); });
-    if (m_executionQueue.empty())
-        return;
-    const EventCallback top = m_executionQueue.front();
-    RemoveButtonBackAction();
-    top({});
+    while (!m_executionQueue.empty())
+        if (const EventCallback top = ListExtension::Pop(m_executionQueue); top.IsAlive())
+            return top({});
 }
 
 void GameManager::RemoveButtonBackAction(const std::optional<EventCallback>& action)

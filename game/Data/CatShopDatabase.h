@@ -7,14 +7,21 @@
 
 #include <boost/describe/class.hpp>
 
+namespace Engine
+{
+class Template;
+}
+
 namespace Zendrik::Tunefurs
 {
 struct CatShopModel
 {
+    const Template& Model() const;
+
     int ID = 0;
     std::string Name;
-    std::string ModelName; // its template under "Prefabs/Ingame/Cat/"
-    SpriteRef Icon;        // a portrait of that model, 384 pixels square
+    std::string ModelName;
+    SpriteRef Icon; // a portrait of the model, 384 pixels square
     Color ColorBgMask = WHITE;
     ItemPrice Price;
     bool isBall = false;
@@ -30,6 +37,9 @@ struct CatShopDatabase
     // Null when there is none.
     const CatShopModel* GetCat(int catID) const;
     const CatShopModel* FindCatFirstWinGame() const;
+
+    // The profile's cat, or the first free one if the catalogue no longer has it.
+    const CatShopModel& CurrentCat() const;
 };
 BOOST_DESCRIBE_STRUCT(CatShopDatabase, (), (ListCats))
 } // namespace Zendrik::Tunefurs

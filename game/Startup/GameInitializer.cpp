@@ -120,6 +120,8 @@ void GameInitializer::OpenFirstScene()
     if (profile.IsTutorialSongCompleted())
     {
         game.CurrentSong = GetLastSongPlayed();
+        // If the first song stands in, it does so for the song list's preview as well.
+        Use<Preferences>().SetInt(ZKPlayerPrefsDefine::LAST_SONG_ID, game.CurrentSong->ID);
         SoundManager::Instance().LoadSong(game.CurrentSong);
         ZKSceneManager::Instance().LoadScene(SceneID::MenuHome);
     }

@@ -5,6 +5,7 @@
 #include "framework/Manager/ZKSceneManager.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/Kit/Kit.h"
+#include "game/Screens/DailyReward/DailyRewardController.h"
 #include "game/Screens/Fit/UIFixNotch.h"
 #include "game/Startup/GameInitializer.h"
 #include "game/Startup/LogViewer.h"
@@ -25,6 +26,7 @@ void BuildSplashScene(GameObject& scene)
 {
     AddManagers<ZKGameConfig, ZKSceneManager, SoundManager, ZKDeeplinkManager, Analytics::ZK_MMPManager>(scene);
     UI::AddUIFixNotchManager(scene);
+    DailyReward::AddDailyRewardController(scene);
     scene.AddChild("GameInitializer").Add<GameInitializer>().m_reporter = AddLogViewer(scene);
 
     GameObject& canvas = SceneCanvas(scene);

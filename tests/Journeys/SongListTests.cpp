@@ -4,6 +4,7 @@
 #include "game/Screens/SongList/ButtonTagFilter.h"
 #include "game/Screens/SongList/QP_UISongList.h"
 #include "game/Screens/SongList/QP_UITagFilter.h"
+#include "game/Screens/SongList/UIPopUpListSong.h"
 #include "game/Screens/SongList/UISongListItemDailyFree.h"
 #include "tests/Support/ManagersJourney.h"
 
@@ -175,6 +176,33 @@ TEST_F(SongListJourney, OverARunItClosesAndComesBackWithAllSongs)
     ASSERT_TRUE(Press("OnButtonListSong"));
     EXPECT_EQ(MarkedTags(), std::vector{SongTag::None});
     EXPECT_EQ(Listed().size(), 16u);
+}
+
+TEST_F(SongListJourney, APreviewThatIsStillLoadingWhenTheListClosesNeverPlays)
+{
+    Prepare();
+    GoHome();
+    ASSERT_TRUE(Press("OnButtonPlay", 1));
+    ASSERT_TRUE(Press("OnButtonListSong"));
+    Game().Step(0.5);
+
+    RowOf(DAILY).OnButtonListening();
+    The<Tunefurs::UIPopUpListSong>().OnButtonClosePopUp();
+    Game().Step(1);
+    EXPECT_FALSE(SoundManager::Instance().IsSongPlaying());
+}
+
+TEST_F(SongListJourney, TheGiftOpensInALaunchThatHasNotBeenHome)
+{
+    Boot();
+    Boot();
+    ASSERT_TRUE(Reaches("MainGame"));
+    Profile().SetIsTutorialSongCompleted(true);
+    ASSERT_TRUE(Game().Play(1));
+
+    ASSERT_TRUE(Press("OnButtonListSong"));
+    ASSERT_TRUE(Press("OnDailyRewardButtonClick"));
+    EXPECT_TRUE(Shows("UI_PopUp_DailyReward", 1));
 }
 
 TEST_F(SongListJourney, RowsAndHeaderShowWhatThePlayerHasWon)

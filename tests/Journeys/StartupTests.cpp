@@ -1,5 +1,6 @@
 #include "framework/GameConfig/ZKGameConfig.h"
 #include "framework/Manager/ZKSceneManager.h"
+#include "framework/Sound/SoundManager.h"
 #include "tests/Support/ManagersJourney.h"
 
 using namespace Zendrik;
@@ -30,6 +31,7 @@ TEST_F(StartupJourney, TheTutorialComesFirstAndHomeOnceItIsDone)
     Launch();
     ASSERT_TRUE(Reaches("MenuHome"));
     EXPECT_EQ(Manager().CurrentSong->ID, 1);
+    EXPECT_TRUE(RunUntil([] { return SoundManager::Instance().IsSongPlaying(); }, 1));
     ASSERT_TRUE(Game().Play(3));
 
     Launch();
@@ -81,6 +83,19 @@ TEST_F(StartupJourney, AnAdsSdkThatNeverStartsDelaysTheGameByFiveSeconds)
 {
     Launch(R"({"Ads": {"Outcome": "start_failure"}})");
     EXPECT_NEAR(SecondsUntil("LoadingScene"), 0.3 + 5 + 0.2, 0.2);
+}
+
+TEST_F(StartupJourney, AnAppOpenAdThatNeverLoadsIsGivenUp)
+{
+    const std::string settings = R"({"Ads": {"Outcome": "no_fill"},
+                                     "RemoteConfig": {"AppOpenEnable": "true", "AppOpenEnableGameOpen": "true"}})";
+    Launch(settings);
+    const double withoutTheWait = SecondsUntil("LoadingScene");
+    EXPECT_LT(withoutTheWait, 1.5);
+
+    // Of its 35 polls, one has gone to the remote configuration.
+    Launch(settings);
+    EXPECT_NEAR(SecondsUntil("LoadingScene") - withoutTheWait, 34 * 0.2, 0.3);
 }
 
 TEST_F(StartupJourney, OnlyTheFirstLoadingSceneLingers)

@@ -1,12 +1,11 @@
 #include "game/MainGame/Cat/CatSkinController.h"
 
 #include "engine/Animation/SkeletonAnimation.h"
-#include "framework/Manager/ProfileManager.h"
+#include "engine/Scene/Template.h"
 #include "framework/Observer/EventDispatcher.h"
 #include "game/Data/CatShopDatabase.h"
 #include "game/MainGame/Cat/CatAnimation.h"
 #include "game/MainGame/Cat/CatController.h"
-#include "game/MainGame/CatModel/CatWardrobe.h"
 #include "game/MainGame/Run/TF_GamePlay.h"
 
 namespace Zendrik::Tunefurs
@@ -27,12 +26,7 @@ void CatSkinController::Init(CatController& catController)
 {
     controller = catController;
     allCatSkins.clear();
-    DisplayCat(ProfileManager::Instance().CurrentCatID());
-
-    // The profile may name a cat that the catalogue no longer has.
-    for (const CatShopModel& cat : database.ListCats)
-        if (!currentModel && cat.Price.Type == PriceType::Free)
-            DisplayCat(cat.ID);
+    DisplayCat(database.CurrentCat().ID);
 }
 
 void CatSkinController::OnPreview(CatPreview preview)
@@ -61,7 +55,7 @@ CatAnimation& CatSkinController::ModelOf(const CatShopModel& cat)
 {
     Handle<CatAnimation>& model = allCatSkins[cat.ID];
     if (!model)
-        model = Template::Get(CatWardrobe::TEMPLATE_FOLDER + cat.ModelName).Instantiate(Object()).Get<CatAnimation>();
+        model = cat.Model().Instantiate(Object()).Get<CatAnimation>();
     return *model;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/Portrait.h"
 #include "engine/Storage/Resources.h"
+#include "framework/GameData/GameDataFilePath.h"
 #include "game/MainGame/Cat/CatAnimation.h"
 #include "game/MainGame/CatModel/CatClips.h"
 #include "game/MainGame/CatModel/CatShape.h"
@@ -35,7 +36,7 @@ Pixels DrawIcon(const CatLook& look)
 
 CatWardrobe::Skin::Skin(CatLook look)
     : Look(std::move(look)), Shape([this](MeshBuilder& cat) { ModelCat(cat, Look); }),
-      Model(TEMPLATE_FOLDER + Look.Name, [this](GameObject& model) { Build(model); })
+      Model(GameDataFilePath::CAT_SKIN_PATH + Look.Name, [this](GameObject& model) { Build(model); })
 {
 }
 

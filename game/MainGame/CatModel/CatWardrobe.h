@@ -13,8 +13,6 @@ namespace Zendrik::Tunefurs
 class CatWardrobe
 {
 public:
-    static constexpr const char* TEMPLATE_FOLDER = "Prefabs/Ingame/Cat/";
-
     CatWardrobe();
 
     // Null when there is no such skin.

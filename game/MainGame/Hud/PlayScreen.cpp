@@ -4,7 +4,9 @@
 #include "engine/Particles/CanvasParticles.h"
 #include "engine/Render/Camera.h"
 #include "engine/Storage/Resources.h"
+#include "framework/Manager/ProfileManager.h"
 #include "framework/UI/Kit/Kit.h"
+#include "framework/UI/UIBannerAutoResize.h"
 #include "game/MainGame/Hud/DragHint.h"
 #include "game/MainGame/Hud/FlexiblePosition.h"
 #include "game/MainGame/Hud/SpriteNumberDisplay.h"
@@ -12,6 +14,7 @@
 #include "game/MainGame/Run/TF_GamePlay.h"
 #include "game/MainGame/Themes/ObjectFx.h"
 #include "game/Screens/PreGame/UIMenuHome.h"
+#include "game/Screens/SongList/SongRow.h"
 
 namespace Zendrik::Tunefurs
 {
@@ -65,6 +68,9 @@ public:
         auto& menu = menuLayer.Add<UIMenuHome>();
         auto& start = TouchToRun(menuLayer, "Drag to start", Handler(m_hud, OnButtonStartGame));
         auto& board = BannerBoard(menuLayer);
+        // The tutorial shows no banner, and its card needs the room.
+        board.Get<UIBannerAutoResize>().m_isAutoResize = ProfileManager::Instance().IsTutorialSongCompleted();
+        m_hud.m_txtLife = Counter(board, "Heart", "", At::TopLeft(30, -36).Size(220, 84));
         m_hud.m_uiMenuHome = menuLayer;
         m_hud.m_uiMenu = BuildMenuButtons(board, menu);
         BuildStatusBar(board);
@@ -78,9 +84,8 @@ public:
         m_hud.m_btnPause =
             IconButton(inRun, "Pause", Palette::GRAPE, Handler(m_hud, OnButtonPause), At::TopRight(-30, -30)).Object();
 
-        // The lives and the hint are seen both before the run and in it.
+        // The hint is seen both before the run and in it.
         auto& shared = AddRect(m_canvas, "Shared");
-        m_hud.m_txtLife = Counter(BannerBoard(shared), "Heart", "", At::TopLeft(30, -36).Size(220, 84));
         m_hud.m_handTut = DragHint(shared);
         m_hud.m_handTut->Add<FlexiblePosition>();
 
@@ -104,7 +109,7 @@ private:
         m_hud.m_txtSongName = Label(bar, "", Typo::TITLE.Sized(96), At::Top().Wide().Height(130));
 
         auto& badge = AddRect(bar, "Difficulty", At::Bottom().Size(280, 80));
-        for (const Color color : {Palette::MINT, Palette::SKY, Palette::TANGERINE, Palette::CORAL})
+        for (const Color color : UI::DIFFICULTY_COLORS)
             m_hud.difficultyPanels.emplace_back(Panel(badge, color, At::Fill()).Object());
         m_hud.m_txtDifficulty = Label(badge, "", Typo::BOLD.Sized(44), At::Fill(16, 0, 16, 10));
     }

@@ -10,10 +10,12 @@
 #include "engine/UI/Text.h"
 #include "framework/Ads/AdsManager.h"
 #include "framework/Analytics/TrackingManager.h"
+#include "framework/GameData/GameDataFilePath.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Manager/ProfileManager.h"
 #include "framework/Observer/EventDispatcher.h"
 #include "framework/Sound/SoundManager.h"
+#include "framework/UI/UIExtensions.h"
 #include "framework/UI/UIPopUpManager.h"
 #include "game/MainGame/Hud/SpriteNumberDisplay.h"
 #include "game/MainGame/Hud/UI_PopUp_Pause.h"
@@ -38,10 +40,10 @@ void ShowAtNativeSize(Image& image, const SpriteRef& sprite)
     image.SetNativeSize();
 }
 
-// A counter's label lies on the pill that is shown and hidden.
-void ShowCounter(const Text& label, bool shown)
+// What a counter's label lies on.
+GameObject& PillOf(const Text& label)
 {
-    label.Object().Parent()->SetActive(shown);
+    return *label.Object().Parent();
 }
 
 bool IsPastTutorial()
@@ -76,7 +78,7 @@ void UIMainGameController::Start()
     m_btnResume->SetActive(false);
     m_handTut->SetActive(true);
     m_txtCoin->Value = "0";
-    ShowCounter(*m_txtCoin, false);
+    PillOf(*m_txtCoin).SetActive(false);
     m_uiMenu->SetActive(IsPastTutorial());
     SetUpStatusBar();
     _isContinueFromStateDie = false;
@@ -122,6 +124,8 @@ void UIMainGameController::OffStatusBar()
     m_btnResume->SetActive(false);
     m_handTut->SetActive(false);
     m_statusBar->SetActive(false);
+    // The lives leave the menu, which keeps clear of the banner, for their place above the coins.
+    PillOf(*m_txtLife).SetParent(*PillOf(*m_txtCoin).Parent());
     AdsManager::Instance().HideBanner();
 }
 
@@ -129,7 +133,7 @@ void UIMainGameController::OnButtonStartGame()
 {
     OffStatusBar();
     gamePlay->StartGame(-1);
-    ShowCounter(*m_txtCoin, true);
+    PillOf(*m_txtCoin).SetActive(true);
     TrackingManager::Instance().LogSongStart(*GameManager::Instance().CurrentSong, "main", "normal");
 }
 
@@ -138,7 +142,7 @@ void UIMainGameController::OnButtonPause()
     SoundManager::Instance().PlayButtonSound();
     if (!TF_GamePlay::IsPlaying())
         return;
-    UIPopUpManager::Instance().CreatePopUp<UI_PopUp_Pause>("Prefabs/UI_PopUp_Pause").SetUp(*this);
+    UIPopUpManager::Instance().CreatePopUp<UI_PopUp_Pause>(GameDataFilePath::UI_POPUP_PAUSE).SetUp(*this);
     gamePlay->PauseGame();
     PostEvent(*this, TunefursEventID::OnActiveUIPopUp, PopUpActivity{.canClick = false});
 }
@@ -239,20 +243,20 @@ void UIMainGameController::ImmortalCooldown(float time, Action onCooldownFinishe
 
 Task UIMainGameController::CountDownProtection(float time, Action onFinished)
 {
-    ShowCounter(*txtImmortalCooldown, true);
+    PillOf(*txtImmortalCooldown).SetActive(true);
     for (auto seconds = static_cast<int>(std::ceil(time)); seconds > 0; --seconds)
     {
         txtImmortalCooldown->Value = std::to_string(seconds);
         co_await Seconds(1);
     }
     txtImmortalCooldown->Value = "0";
-    ShowCounter(*txtImmortalCooldown, false);
+    PillOf(*txtImmortalCooldown).SetActive(false);
     if (onFinished)
         onFinished();
 }
 
-Vec2 UIMainGameController::WorldToUISpace(const GameObject& canvas, Vec3 worldPosition) const
+Vec3 UIMainGameController::WorldToUISpace(const Canvas& canvas, Vec3 worldPosition)
 {
-    return UIFrame::Of(canvas).FromScreen(mainCam->WorldToScreenPoint(worldPosition));
+    return UIExtensions::WorldToUISpace(canvas, worldPosition);
 }
 } // namespace Zendrik::Tunefurs

@@ -12,8 +12,9 @@ namespace Engine
 {
 class Animator;
 class Camera;
-class Image;
+class Canvas;
 class CanvasParticles;
+class Image;
 class Slider;
 class Text;
 } // namespace Engine
@@ -49,8 +50,7 @@ public:
     void ImmortalCooldown(float time, Action onCooldownFinished);
     void DisplayEndlessMode(bool) {}
 
-    // The point of the canvas, from its middle, behind which the main camera sees a place in the world.
-    Vec2 WorldToUISpace(const GameObject& canvas, Vec3 worldPosition) const;
+    static Vec3 WorldToUISpace(const Canvas& canvas, Vec3 worldPosition);
 
 private:
     friend class HudBuilder;

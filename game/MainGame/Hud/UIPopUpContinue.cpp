@@ -19,6 +19,7 @@ constexpr std::string_view TICK_SOUND = "event:/SoundFX/Count";
 void BuildContinuePopUp(GameObject& root)
 {
     auto& popup = root.Add<UIPopUpContinue>();
+    Shade(root, 0.45f);
     BareButton(root, Handler(popup, OnButtonOutside));
 
     auto& offer = AddRect(root, "Offer", At::Center(0, 60).Size(760, 1000));

@@ -3,6 +3,7 @@
 #include "engine/Core/Input.h"
 #include "engine/Core/Services.h"
 #include "engine/Scene/Template.h"
+#include "framework/GameData/GameDataFilePath.h"
 #include "framework/UI/Kit/Kit.h"
 #include "game/MainGame/Hud/DragHint.h"
 
@@ -33,7 +34,7 @@ void BuildTutorialPopUp(GameObject& root)
     popup.handObj = DragHint(root);
 }
 
-const Template TUTORIAL_POPUP("Prefabs/UI_PopUp_Tut", BuildTutorialPopUp);
+const Template TUTORIAL_POPUP(GameDataFilePath::UI_POPUP_TUT, BuildTutorialPopUp);
 } // namespace
 
 void UIPopupMaingameTutorial::Update()

@@ -1,5 +1,6 @@
 #include "game/MainGame/Hud/UI_PopUp_Pause.h"
 
+#include "framework/GameData/GameDataFilePath.h"
 #include "framework/Manager/ZKSceneManager.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/Kit/Kit.h"
@@ -18,7 +19,7 @@ void BuildPausePopUp(GameObject& root)
     QuietButton(card, "Exit", Handler(popup, OnButtonExit));
 }
 
-const Template PAUSE_POPUP("Prefabs/UI_PopUp_Pause", BuildPausePopUp);
+const Template PAUSE_POPUP(GameDataFilePath::UI_POPUP_PAUSE, BuildPausePopUp);
 } // namespace
 
 void UI_PopUp_Pause::OnButtonContinue()
@@ -30,6 +31,6 @@ void UI_PopUp_Pause::OnButtonContinue()
 void UI_PopUp_Pause::OnButtonExit()
 {
     SoundManager::Instance().PlayButtonSound();
-    ZKSceneManager::Instance().LoadScene(SceneID::MenuHome, {}, true);
+    ZKSceneManager::Instance().LoadScene(SceneID::MenuHome);
 }
 } // namespace Zendrik::Tunefurs

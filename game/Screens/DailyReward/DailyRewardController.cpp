@@ -4,6 +4,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Storage/Resources.h"
+#include "framework/GameData/GameDataFilePath.h"
 #include "framework/Manager/ProfileManager.h"
 #include "framework/Observer/EventDispatcher.h"
 #include "framework/UI/UIPopUpManager.h"
@@ -42,7 +43,7 @@ bool DailyRewardController::IsDailyRewardReady() const
 void DailyRewardController::ShowDailyRewardPopUp()
 {
     UIPopUpManager::Instance()
-        .CreatePopUp<UI_PopUp_DailyReward>("Prefabs/UI_PopUp_DailyReward", PopUpAppearType::None,
+        .CreatePopUp<UI_PopUp_DailyReward>(GameDataFilePath::UI_POPUP_DAILYREWARD, PopUpAppearType::None,
                                            UIPopUpManager::APPEAR_TIME, Vec3(0), true, false, true)
         .Setup(*this);
 }

@@ -32,6 +32,6 @@ private:
     static inline auto& instance = ClassWide<Handle<DailyRewardController>>();
 };
 
-// Gives the scene a controller with the packaged calendar.
+// For the start-up scene: a controller with the packaged calendar.
 DailyRewardController& AddDailyRewardController(GameObject& scene);
 } // namespace Zendrik::DailyReward

@@ -2,6 +2,7 @@
 
 #include "framework/Ads/AdsManager.h"
 #include "framework/Analytics/TrackingManager.h"
+#include "framework/GameData/GameDataFilePath.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/Kit/Kit.h"
@@ -38,7 +39,7 @@ void BuildDailyReward(GameObject& root)
     popup.m_confetti = Confetti(card);
 }
 
-const Template DAILY_REWARD("Prefabs/UI_PopUp_DailyReward", BuildDailyReward);
+const Template DAILY_REWARD(GameDataFilePath::UI_POPUP_DAILYREWARD, BuildDailyReward);
 
 void AnswerPress()
 {

@@ -8,7 +8,6 @@
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/Kit/Kit.h"
 #include "game/Data/CatShopDatabase.h"
-#include "game/Screens/DailyReward/DailyRewardController.h"
 #include "game/Screens/Home/HomeUIManager.h"
 #include "game/Screens/Home/UIUserInformation.h"
 #include "game/Screens/SongList/SongListScreen.h"
@@ -65,7 +64,8 @@ void AddRoom(GameObject& scene, GameObject& rug)
     eye.Add<CanvasFraming>().Spot = rug;
 
     const SpriteRef picture = LoadSprite("UI/Home/Room");
-    auto& room = scene.AddChild("Room", {0, 0, 5}).Add<SpriteRenderer>(picture, picture->Size / CANVAS_UNITS_PER_WORLD_UNIT);
+    auto& room =
+        scene.AddChild("Room", {0, 0, 5}).Add<SpriteRenderer>(picture, picture->Size / CANVAS_UNITS_PER_WORLD_UNIT);
     room.Pivot = {0.5f, 1 / 6.0f}; // the middle of the rug
 }
 
@@ -83,7 +83,6 @@ GameObject& AddCatStand(GameObject& scene)
 
 void BuildHomeScene(GameObject& scene)
 {
-    DailyReward::AddDailyRewardController(scene);
     GameObject& board = BannerBoard(SceneCanvas(scene));
     Purrkeys::AddUserHeader(board);
     AddRoom(scene, AddRect(board, "Rug", At::Top(-66, 66 - UI::SONG_SHEET_TOP).Size(0)));

@@ -3,6 +3,7 @@
 #include "engine/Animation/Animator.h"
 #include "framework/Ads/AdsManager.h"
 #include "framework/Analytics/TrackingManager.h"
+#include "framework/GameData/GameDataFilePath.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Manager/ProfileManager.h"
 #include "framework/Observer/EventDispatcher.h"
@@ -48,7 +49,7 @@ GameObject& BuildMenuButtons(GameObject& parent, UIMenuHome& menu)
 void UIMenuHome::OnEnable()
 {
     RegisterListener(*this, TunefursEventID::OnActiveUIPopUp, &UIMenuHome::OnActiveUIHome);
-    _stateEndless->Value = "ON";
+    ShowEndlessState(true);
     const int stars = ProfileManager::Instance().Music_GetStarTaked(GameManager::Instance().CurrentSong->ID);
     TF_GamePlay::IsEndLessMode = stars >= TF_GameConfig::Instance().MaxStar;
     _btnEndlessMode->SetActive(TF_GamePlay::IsEndLessMode);
@@ -77,7 +78,7 @@ void UIMenuHome::OnButtonSetting()
 {
     if (!TakeClick())
         return;
-    UIPopUpManager::Instance().CreatePopUp("Prefabs/UI_PopUp_Setting");
+    UIPopUpManager::Instance().CreatePopUp(GameDataFilePath::UI_POPUP_SETTING);
     PostEvent(*this, TunefursEventID::OnActiveUIPopUp, PopUpActivity{.canClick = false});
 }
 
@@ -85,7 +86,7 @@ void UIMenuHome::OnButtonListSong()
 {
     if (!TakeClick())
         return;
-    auto& list = UIPopUpManager::Instance().CreatePopUp<UIPopUpListSong>("Prefabs/UI_PopUp_ListSong");
+    auto& list = UIPopUpManager::Instance().CreatePopUp<UIPopUpListSong>(GameDataFilePath::UI_POPUP_LISTSONG);
     list.SetUp(m_dailyReward, ReloadCurrentSongToPlay);
     PostEvent(*this, TunefursEventID::OnActiveUIPopUp, PopUpActivity{.canClick = false});
 }
@@ -94,7 +95,7 @@ void UIMenuHome::OnButtonShop()
 {
     if (!TakeClick())
         return;
-    UIPopUpManager::Instance().CreatePopUp("Prefabs/UI_PopUp_Shop");
+    UIPopUpManager::Instance().CreatePopUp(GameDataFilePath::UI_POPUP_SHOP);
     PostEvent(*this, TunefursEventID::OnActiveUIPopUp, PopUpActivity{.canClick = false, .animate = true});
 }
 
@@ -102,7 +103,12 @@ void UIMenuHome::OnButtonEndlessMode()
 {
     if (!TakeClick())
         return;
-    const bool isOn = TF_GamePlay::IsEndLessMode = !TF_GamePlay::IsEndLessMode;
+    TF_GamePlay::IsEndLessMode = !TF_GamePlay::IsEndLessMode;
+    ShowEndlessState(TF_GamePlay::IsEndLessMode);
+}
+
+void UIMenuHome::ShowEndlessState(bool isOn)
+{
     _stateEndless->Value = isOn ? "ON" : "OFF";
     _stateEndless->Object().Parent()->Get<Shape>().Tint = isOn ? Palette::MINT : Palette::MAUVE;
 }
@@ -127,7 +133,8 @@ void UIMenuHome::OnButtonLifeAds()
 
 void UIMenuHome::ReloadCurrentSongToPlay()
 {
-    SoundManager::Instance().StopSong();
+    // A preview that is still loading goes too, or it would start the song before the run does.
+    SoundManager::Instance().StopSongListening();
     SoundManager::Instance().LoadSongListening(GameManager::Instance().CurrentSong, {}, false);
 }
 } // namespace Zendrik::Tunefurs

@@ -37,6 +37,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnActiveUIHome(PopUpActivity activity);
+    void ShowEndlessState(bool isOn);
 
     // False while a popup covers the menu; otherwise it plays the button sound.
     bool TakeClick() const;

@@ -3,6 +3,7 @@
 #include "engine/Storage/Resources.h"
 #include "framework/Ads/AdsManager.h"
 #include "framework/Analytics/TrackingManager.h"
+#include "framework/GameData/GameDataFilePath.h"
 #include "framework/Manager/ProfileManager.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/Kit/Kit.h"
@@ -39,7 +40,7 @@ void BuildCoinAds(GameObject& root)
     popup.m_confetti = Confetti(card, At::Top(0, -360));
 }
 
-const Template COIN_ADS("Prefabs/UI_PopUp_CoinAds", BuildCoinAds);
+const Template COIN_ADS(GameDataFilePath::UI_POPUP_COINADS, BuildCoinAds);
 } // namespace
 
 void UI_PopUp_CoinAds::Start()

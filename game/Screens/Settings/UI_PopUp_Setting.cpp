@@ -37,7 +37,7 @@ void BuildSettings(GameObject& root)
     Label(card, "Version " + Use<Device>().ApplicationVersion, Typo::CAPTION.Sized(30), At::Bottom(0, 50));
 }
 
-const Template SETTINGS("Prefabs/UI_PopUp_Setting", BuildSettings);
+const Template SETTINGS(GameDataFilePath::UI_POPUP_SETTING, BuildSettings);
 
 void OpenPage(const std::string& address)
 {

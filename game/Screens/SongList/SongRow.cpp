@@ -4,6 +4,8 @@
 #include "game/Screens/SongList/SongDisc.h"
 #include "game/Screens/SongList/UISongListItemDailyFree.h"
 
+#include <boost/describe/enum_to_string.hpp>
+
 namespace Zendrik::Tunefurs::UI
 {
 namespace
@@ -45,11 +47,11 @@ GameObject& AddCover(QP_UISongListItem& row, GameObject& plate)
 void AddResults(QP_UISongListItem& row, GameObject& plate)
 {
     GameObject& line = Row(plate, 14, At::BottomLeft(TEXT_LEFT, 29).Height(50));
-    const auto difficulty = [&](std::string name, Color color) {
-        return Pill(line, std::move(name), color, At::Size(162, 48)).Object().Parent();
-    };
-    row.m_songDifficult = {difficulty("Easy", Palette::MINT), difficulty("Medium", Palette::SKY),
-                           difficulty("Hard", Palette::TANGERINE), difficulty("Extreme", Palette::CORAL)};
+    for (std::size_t level = 0; level < DIFFICULTY_COLORS.size(); ++level)
+    {
+        const char* name = boost::describe::enum_to_string(static_cast<SongDifficult>(level), "");
+        row.m_songDifficult[level] = Pill(line, name, DIFFICULTY_COLORS[level], At::Size(162, 48)).Object().Parent();
+    }
     row.m_uiStar = AddStarDisplay(line, 50);
 
     GameObject& score = Row(line, 8);

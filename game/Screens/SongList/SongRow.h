@@ -2,10 +2,14 @@
 #pragma once
 
 #include "engine/Scene/Template.h"
+#include "framework/UI/Kit/Theme.h"
 #include "game/Screens/SongList/QP_UISongListItem.h"
 
 namespace Zendrik::Tunefurs::UI
 {
+// By SongDifficult.
+inline constexpr std::array DIFFICULTY_COLORS{Palette::MINT, Palette::SKY, Palette::TANGERINE, Palette::CORAL};
+
 extern const Template SONG_ROW;
 extern const Template DAILY_SONG_ROW;
 

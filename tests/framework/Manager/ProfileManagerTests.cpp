@@ -141,6 +141,25 @@ TEST_F(ProfileTest, EachCheckpointIsReportedOnce)
     EXPECT_EQ(TimesLogged("d7_ads_count_10"), 0);
 }
 
+TEST_F(ProfileTest, RevenueReportsTheHighestCheckpointPassedAndOnlyOnItsDays)
+{
+    const auto earnAt = [this](std::string_view localTime, std::initializer_list<double> amounts) {
+        BootAt(localTime);
+        Profile().TrackingUserData();
+        for (const double amount : amounts)
+            Profile().LTVAddRevenue(amount);
+        EXPECT_TRUE(Reaches("LoadingScene"));
+        Quit();
+    };
+    earnAt("2027-01-05T10:00:00", {0.05, 0.2, 0.01});
+    earnAt("2027-01-06T11:00:00", {0.1});
+    earnAt("2027-01-08T11:00:00", {0.01, 0.05});
+
+    std::vector<std::string> reported = JournalReader(m_data.Read("analytics.jsonl")).Names();
+    std::erase_if(reported, [](const std::string& name) { return !name.starts_with("LTV_"); });
+    EXPECT_EQ(reported, (std::vector<std::string>{"LTV_D0_020", "LTV_D3_040"}));
+}
+
 TEST_F(ProfileTest, ARatingIsAskedForAfterAGoodResultAndOnceADay)
 {
     BootAt("2027-12-31T23:00:00");
