@@ -2,9 +2,9 @@
 
 #include "engine/Core/Input.h"
 #include "engine/Core/Screen.h"
+#include "engine/Core/Time.h"
 #include "engine/Scene/Application.h"
 #include "engine/Scene/Scenes.h"
-#include "engine/Core/Time.h"
 #include "game/MainGame/Cat/CatMovementController.h"
 #include "game/MainGame/Notes/NoteFish.h"
 #include "game/MainGame/Notes/NoteObstacle.h"
@@ -24,6 +24,7 @@ constexpr float SPIKE_MARGIN = 0.08f;
 constexpr float SPIKE_NOTICE = 0.25f; // seconds ahead
 constexpr float HASTE = 0.6f;         // of the time that is left, in which the cat should arrive
 constexpr float STEP = Application::MAX_STEP;
+constexpr float CROSSING = 3 * STEP; // seconds that it may take to get past a spike near the edge of the road
 
 // A thing on the road, by when and where the cat could meet it.
 struct Sighting
@@ -70,7 +71,7 @@ std::optional<float> SafePlace(float catX, float wish, const std::vector<Sightin
             places.push_back(spike.X + side * (spike.Reach + SPIKE_MARGIN));
     std::erase_if(places, [&](float x) {
         return (x != catX && std::abs(x) > ROAD_REACH) || std::ranges::any_of(spikes, [&](const Sighting& spike) {
-                   const bool isAlongside = spike.ArrivesIn < STEP && std::abs(catX - spike.X) > spike.Reach;
+                   const bool isAlongside = spike.ArrivesIn < CROSSING && std::abs(catX - spike.X) > spike.Reach;
                    const bool isAcross = (x < spike.X) != (catX < spike.X);
                    return std::abs(x - spike.X) < spike.Reach + SPIKE_MARGIN / 2 || (isAlongside && isAcross);
                });
@@ -88,7 +89,7 @@ float PlanMove(const PoolContainer& road, float catX)
     float deadline = fish ? fish->ArrivesIn : SPIKE_NOTICE;
 
     // A spike beyond the fish can wait its turn, and so can the furthest when there is no way past them all.
-    std::vector<Sighting> spikes = SpikesWithin(road, std::min(SPIKE_NOTICE, std::max(deadline, 0.0f) + 3 * STEP));
+    std::vector<Sighting> spikes = SpikesWithin(road, std::min(SPIKE_NOTICE, std::max(deadline, 0.0f) + CROSSING));
     std::optional<float> place;
     while (!(place = SafePlace(catX, wish, spikes)))
         spikes.pop_back();

@@ -32,10 +32,8 @@ constexpr float AD_WAIT_SECONDS = 2;
 void WarmUp(const GameObject& object)
 {
     if (const auto* solid = object.Find<MeshRenderer>())
-    {
-        solid->Shape->Fine();
-        solid->Shape->Coarse();
-    }
+        for (const MeshDetail detail : {MeshDetail::Fine, MeshDetail::Medium, MeshDetail::Coarse})
+            solid->Shape->At(detail);
     if (const auto* sprite = object.Find<SpriteRenderer>(); sprite && sprite->Picture)
         sprite->Picture->Preload();
     for (const auto& child : object.Children())
