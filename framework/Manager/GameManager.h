@@ -26,7 +26,7 @@ public:
         CirleNote
     };
 
-    bool IsFirstTime = true;       // until the first run has been reported
+    bool IsFirstTime = true;       // while it is set, every run is reported as the first
     bool IsFirstUserStart = false; // the first run has lasted long enough to count
     SongMusicDataModel CurrentSongMusicData;
     int Song_CurrentStar = 0;

@@ -9,7 +9,7 @@
 #include "game/Data/CatShopDatabase.h"
 #include "game/Screens/Result/CoinFlight.h"
 #include "game/Screens/Result/QP_ResultController.h"
-#include "game/Screens/Result/SpinningRecord.h"
+#include "game/Screens/SongList/SongDisc.h"
 #include "game/Screens/Result/StarLanding.h"
 #include "game/Screens/SongList/QP_UISongList.h"
 
@@ -78,7 +78,7 @@ void BuildRunPanels(GameObject& column, QP_ResultController& result, int stars)
 void BuildCard(GameObject& column, QP_ResultController& result)
 {
     GameObject& card = Panel(column, Palette::CREAM, At::Top(0, -CARD_TOP).Wide(30).Height(CARD_HEIGHT)).Object();
-    result.Dvd = SpinningRecord(card, 280, At::Left(56, -32));
+    result.Dvd = AddRecord(card, At::Left(56, -32).Size(280));
 
     GameObject& perfect =
         Box(card, Palette::BISCUIT, ShapeStyle::ROUND, At::BottomLeft(378, 44).Size(390, 68)).Object();

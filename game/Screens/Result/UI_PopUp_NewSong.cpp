@@ -5,7 +5,7 @@
 #include "framework/Manager/GameManager.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/Kit/Kit.h"
-#include "game/Screens/Result/SpinningRecord.h"
+#include "game/Screens/SongList/SongDisc.h"
 #include "game/Screens/Shop/PrizeStage.h"
 
 namespace Zendrik::Tunefurs::UI
@@ -20,7 +20,7 @@ void BuildNewSongPopUp(GameObject& root)
     popup.m_btnClosePopUp = CloseButton(card);
 
     GameObject& stage = PrizeStage(card, Palette::GRAPE);
-    popup.m_imgSongCover = SpinningRecord(stage, 400, At::Center());
+    popup.m_imgSongCover = AddRecord(stage, At::Center().Size(400));
     PopIn(*popup.m_imgSongCover->Object().Parent(), 0.2f);
     Sparkles(stage);
 

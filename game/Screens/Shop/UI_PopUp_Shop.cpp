@@ -53,7 +53,7 @@ void UI_PopUp_Shop::Awake()
 void UI_PopUp_Shop::OnEnable()
 {
     UIPopUp::OnEnable();
-    const int currentCat = ProfileManager::Instance().CurrentCatID();
+    const int currentCat = database->CurrentCat().ID;
     for (const Handle<UICatShopItem>& item : listCatItems)
     {
         item->UnselectItem();
@@ -84,7 +84,7 @@ void UI_PopUp_Shop::ClosePopUp(bool hasSound, bool closeByButtonBack)
 {
     UIPopUp::ClosePopUp(hasSound, closeByButtonBack);
     PostEvent(*this, TunefursEventID::OnActiveUIPopUp, PopUpActivity{.canClick = true, .animate = true});
-    Preview(ProfileManager::Instance().CurrentCatID(), false);
+    Preview(database->CurrentCat().ID, false);
 }
 
 void UI_PopUp_Shop::OnSnapToCat(int centeredPanel, int)
