@@ -1,4 +1,5 @@
 #include "framework/Sound/SoundManager.h"
+#include "framework/UI/UIPopUp.h"
 #include "game/MainGame/Cat/CatMovementController.h"
 #include "game/MainGame/Cushions/CushionRevive.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
@@ -362,6 +363,19 @@ TEST_F(TheRun, UnknownValuesAndZonesThatNameNoNoteCrashNothing)
 
 class ShippedSong : public RunJourney, public testing::WithParamInterface<int>
 {
+protected:
+    void ExpectAFlawlessRun()
+    {
+        StartSteering();
+        ASSERT_TRUE(RunUntil([] { return Record::IsEndGame || !Record::IsPlaying(); }, 150));
+        EXPECT_EQ(std::ssize(Game().Notes()), Record::MaxPerfectNote);
+        EXPECT_EQ(Record::SumPerfect, Record::MaxPerfectNote);
+        EXPECT_EQ(Manager().Song_CurrentStar, 3);
+    }
+};
+
+class ShippedTutorial : public ShippedSong
+{
 };
 
 TEST_P(ShippedSong, IsFinishedWithEveryNoteAndThreeStars)
@@ -369,12 +383,17 @@ TEST_P(ShippedSong, IsFinishedWithEveryNoteAndThreeStars)
     GoHome();
     ASSERT_TRUE(Game().Play(GetParam()));
     ASSERT_TRUE(Reaches("MainGame"));
-    StartSteering();
-    ASSERT_TRUE(RunUntil([] { return Record::IsEndGame || !Record::IsPlaying(); }, 150));
-    EXPECT_EQ(std::ssize(Game().Notes()), Record::MaxPerfectNote);
-    EXPECT_EQ(Record::SumPerfect, Record::MaxPerfectNote);
-    EXPECT_EQ(Manager().Song_CurrentStar, 3);
+    ExpectAFlawlessRun();
 }
 
+TEST_P(ShippedTutorial, IsFinishedWithEveryNoteAndThreeStars)
+{
+    Launch(R"({"RemoteConfig": {"VersionTutorial": ")" + std::to_string(GetParam()) + R"("}})");
+    ASSERT_TRUE(Shows("UI_PopUp_Tut"));
+    Use<Scenes>().Find<UIPopUp>()->ClosePopUp(false, false);
+    ExpectAFlawlessRun();
+}
+
+INSTANTIATE_TEST_SUITE_P(Version, ShippedTutorial, testing::Range(0, 4), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedSong, testing::Range(1, 17), testing::PrintToStringParamName());
 } // namespace

@@ -90,8 +90,11 @@ float PlanMove(const PoolContainer& road, float catX)
 
     // A spike beyond the fish can wait its turn, and so can the furthest when there is no way past them all.
     std::vector<Sighting> spikes = SpikesWithin(road, std::min(SPIKE_NOTICE, std::max(deadline, 0.0f) + CROSSING));
+    const auto givesUpTheFishTooSoon = [&](float x) {
+        return fish && std::abs(x - wish) > fish->Reach && spikes.back().ArrivesIn > fish->ArrivesIn + STEP;
+    };
     std::optional<float> place;
-    while (!(place = SafePlace(catX, wish, spikes)))
+    while (!(place = SafePlace(catX, wish, spikes)) || givesUpTheFishTooSoon(*place))
         spikes.pop_back();
     if (!spikes.empty())
         deadline = std::min(deadline, spikes.front().ArrivesIn);

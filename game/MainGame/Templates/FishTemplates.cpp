@@ -28,14 +28,14 @@ void ModelFish(MeshBuilder& fish)
 {
     constexpr Vec2 TAIL[] = {{-0.16f, 0.04f}, {-0.16f, -0.04f}, {0.02f, -0.23f}, {0.16f, -0.29f}, {0.2f, -0.21f},
                              {0.11f, 0},      {0.2f, 0.21f},    {0.16f, 0.29f},  {0.02f, 0.23f}};
-    fish.Outline(0.042f).Shading(0.55f).Paint(SCALES).Ball({-0.08f, 0, 0}, {0.46f, 0.33f, 0.23f});
+    fish.Outline(0.042f).Shading(0.4f).Paint(SCALES).Ball({-0.08f, 0, 0}, {0.46f, 0.33f, 0.23f});
     fish.Paint(FINS).At({0.47f, 0, 0}).Pillow(Vec3(0), TAIL, 0.13f);
     fish.At({0, 0.3f, 0}, {0, 0, -22}).Ball(Vec3(0), {0.22f, 0.13f, 0.05f});
     fish.At({0.08f, -0.29f, 0}, {0, 0, 25}).Ball(Vec3(0), {0.13f, 0.08f, 0.04f});
     fish.At(Vec3(0)).Paint(PINK).Ball({-0.53f, -0.05f, 0}, {0.06f, 0.06f, 0.08f});
 
-    fish.Outline(0).Paint(FINS).Ball({0.02f, 0, 0}, {0.13f, 0.335f, 0.24f});
-    fish.Ball({0.24f, 0, 0}, {0.07f, 0.25f, 0.18f});
+    fish.Outline(0).Paint(FINS).Ball({0.03f, 0, 0}, {0.1f, 0.35f, 0.26f});
+    fish.Ball({0.24f, 0, 0}, {0.06f, 0.275f, 0.205f});
     for (const float side : {-1.0f, 1.0f})
     {
         fish.Shading(0).Paint(WHITE).Ball({-0.29f, 0.09f, side * 0.16f}, {0.115f, 0.12f, 0.07f});
