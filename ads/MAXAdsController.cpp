@@ -5,7 +5,10 @@
 #include "ads/AdFormat/AdmobBannerAds.h"
 #include "ads/AdFormat/AdmobBannerCollapsible.h"
 #include "ads/AdFormat/MAXAppOpenAds.h"
+#include "ads/Core/OnMainThread.h"
+#include "ads/Core/ZKAdsEvent.h"
 #include "ads/Core/ZKAdsSettings.h"
+#include "engine/Tween/Tween.h"
 
 namespace Zendrik
 {

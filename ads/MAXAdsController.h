@@ -52,6 +52,7 @@ public:
 private:
     static constexpr int BANNER_HEIGHT_DP = 50;
     static constexpr int BANNER_HEIGHT_TABLET_DP = 90;
+    static constexpr int MREC_WIDTH = 300;
     static constexpr int MREC_HEIGHT = 250;
     static constexpr Color COLOR_BANNER{1, 1, 1, 0};
     static constexpr int NO_BANNER_VIEW = -1;
@@ -61,16 +62,6 @@ private:
         bool IsLoading = false;
         bool IsHeld = false;
         int CountRetry = 0;
-    };
-
-    // A rewarded ad, from the request to show it until its outcome is reported.
-    struct RewardedShow
-    {
-        int Serial;
-        Action Success;
-        Action Failed;
-        bool IsClosed = false;
-        bool IsRewarded = false;
     };
 
     static Services::MediationSdk& Sdk() { return Use<Services::MediationSdk>(); }
@@ -115,7 +106,13 @@ private:
     bool m_isLoadingRewarded = false;
     int m_countRetryRewarded = 0;
     int m_rewardedSerial = 0; // of the ad that loaded last
-    std::optional<RewardedShow> m_rewardedShow;
+
+    // The rewarded ad being shown, from the request until its outcome is reported.
+    std::optional<int> m_shownSerial;
+    Action m_showRewardVideoSuccess;
+    Action m_showRewardVideoFailed;
+    bool m_isCompletedCloseRewardVideo = false;
+    bool m_isCompletedReward = false;
 
     bool m_wasCalculateBannerHeight = false;
     int m_currentBannerPos = NO_BANNER_VIEW;

@@ -30,22 +30,18 @@ void AdmobBannerAds::Load()
 void AdmobBannerAds::Show()
 {
     m_allowBannerShow = true;
-    if (!m_isLoaded)
-        return;
-    m_view->Show();
-    m_isShowing = true;
+    AdmobBannerUnit::Show();
 }
 
 void AdmobBannerAds::Hide()
 {
-    m_allowBannerShow = m_isShowing = false;
-    if (m_isLoaded)
-        m_view->Hide();
+    m_allowBannerShow = false;
+    AdmobBannerUnit::Hide();
 }
 
 void AdmobBannerAds::OnLoaded()
 {
-    if (!m_allowBannerShow)
-        Hide();
+    if (m_allowBannerShow)
+        Show();
 }
 } // namespace Zendrik::Ads

@@ -14,20 +14,5 @@ void AdmobBannerCollapsible::Load()
     if (m_adID.empty() || m_targetPosition != BANNER_BOTTOM)
         return;
     Request(Services::STANDARD_BANNER, {{COLLAPSIBLE, AD_POSITION_BOTTOM}});
-    m_view->Hide();
-}
-
-void AdmobBannerCollapsible::Show()
-{
-    if (!m_isLoaded)
-        return;
-    m_view->Show();
-    m_isShowing = true;
-}
-
-void AdmobBannerCollapsible::Hide()
-{
-    if (std::exchange(m_isShowing, false))
-        m_view->Hide();
 }
 } // namespace Zendrik::Ads

@@ -1,4 +1,4 @@
-// The direct network's collapsible banner: bottom only, loaded on request, and hidden until it is shown.
+// The direct network's collapsible banner: at the bottom only, and loaded on request.
 #pragma once
 
 #include "ads/AdFormat/AdmobBannerUnit.h"
@@ -11,8 +11,6 @@ public:
     using ZKAdFormat::Initialize;
     void Initialize(const std::string& id, int targetPos) override;
     void Load() override;
-    void Show() override;
-    void Hide() override;
 
 private:
     static constexpr char COLLAPSIBLE[] = "collapsible";

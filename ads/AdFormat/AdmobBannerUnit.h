@@ -1,4 +1,5 @@
-// What the direct network's two banner units share: a view that each load replaces, and its reports to the hub.
+// What the direct network's two banner units share: a view that each load replaces, hidden until it is shown, and its
+// reports to the hub.
 #pragma once
 
 #include "ads/AdFormat/ZKAdFormat.h"
@@ -13,6 +14,20 @@ template <class Hub>
 class AdmobBannerUnit : public ZKAdFormat
 {
 public:
+    void Show() override
+    {
+        if (!m_isLoaded)
+            return;
+        m_view->Show();
+        m_isShowing = true;
+    }
+
+    void Hide() override
+    {
+        if (std::exchange(m_isShowing, false))
+            m_view->Hide();
+    }
+
     void DestroyAds() override
     {
         m_view.reset();
@@ -32,6 +47,7 @@ protected:
                                 .ContentOpened = OnMainThread(*this, [this] { Hub::OnAdClicked(m_adInfo); }),
                                 .Paid = OnMainThread(*this, &AdmobBannerUnit::HandlePaid),
                                 .ContentClosed = OnMainThread(*this, [this] { Hub::OnAdClosed(m_adInfo); })});
+        m_view->Hide(); // or it would be seen for the frame in which the news of its load is on its way
     }
 
     std::unique_ptr<Services::DirectBannerView> m_view;

@@ -7,6 +7,9 @@
 
 namespace Zendrik::Ads
 {
+// The mediation service names no currency: it has only the one.
+inline constexpr auto REVENUE_CURRENCY = ZKAdsConfig::CURRENCY_USD;
+
 inline ZKAdInfo ToAdInfo(const Services::MediatedAd& ad)
 {
     return {ZKAdsMediation::Applovin, ad.UnitID, ad.Format, ad.Revenue, ad.Placement};
@@ -24,7 +27,7 @@ inline ZKAdImpressionData ToImpression(const Services::MediatedAd& ad)
             .NetworkName = ad.NetworkName,
             .UnitName = ad.UnitID,
             .Format = ad.Format,
-            .Currency = ZKAdsConfig::CURRENCY_USD,
+            .Currency = REVENUE_CURRENCY,
             .Placement = ad.Placement};
 }
 

@@ -1,4 +1,5 @@
-// The SDK key and the id of every ad unit, from assets/ZKAdsSettings.json. An empty id switches its unit off.
+// The SDK key and the id of every ad unit, from assets/ZKAdsSettings.json.
+// The interstitial and the rewarded unit are required; an empty id switches any other off.
 #pragma once
 
 #include "framework/Namespace.h"

@@ -1,9 +1,9 @@
 // When an interstitial may be shown. A refusal by a gate is silent; only a missing ad is reported.
-#include "framework/Ads/AdsManager.h"
 #include "ads/Core/AdsController.h"
 #include "engine/Core/Time.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Tween/Tween.h"
+#include "framework/Ads/AdsManager.h"
 #include "framework/Analytics/TrackingManager.h"
 #include "framework/GameConfig/RemoteConfigDataModel.h"
 #include "framework/GameData/ZKPlayerPrefsDefine.h"

@@ -1,6 +1,6 @@
 // Turns the hub's events into analytics events, partner events and revenue reports.
-#include "framework/Ads/AdsManager.h"
 #include "ads/Core/ZKAdsEvent.h"
+#include "framework/Ads/AdsManager.h"
 #include "framework/Analytics/TrackingManager.h"
 #include "framework/Analytics/ZK_MMPEvent.h"
 #include "framework/Analytics/ZK_MMPManager.h"

@@ -1,7 +1,7 @@
 // A rewarded request, from the button to its one outcome.
-#include "framework/Ads/AdsManager.h"
 #include "ads/Core/AdsController.h"
 #include "engine/Core/Time.h"
+#include "framework/Ads/AdsManager.h"
 #include "framework/Analytics/TrackingManager.h"
 #include "framework/Localization/ScriptLocalization.h"
 #include "framework/Manager/GameManager.h"

@@ -14,6 +14,8 @@ using std::to_string;
 
 namespace
 {
+constexpr auto LOG_TAG = "[MMPManager][AppsFlyer] ";
+
 struct ConversionData
 {
     std::string media_source;
@@ -39,7 +41,7 @@ void Send(std::string_view eventName, TextPairs fixedValues, const TextValues& p
     if (const Result<> added = AddParameters(values, parameters))
         Use<Services::Attribution>().SendEvent(eventName, values);
     else
-        Log::Error(fmt::format("The event {} was not sent: {}", eventName, added.Error()));
+        Log::Error(fmt::format("{}The event {} was not sent: {}", LOG_TAG, eventName, added.Error()));
 }
 } // namespace
 

@@ -118,7 +118,8 @@ void TrackingManager::LogAdsRewarded(std::string_view placement)
 
 void TrackingManager::LogLTVCheckPoint(int day, double checkpoint)
 {
-    const std::string eventName = fmt::format("LTV_D{}_{:03}", day, RoundToInt(checkpoint * 100));
+    const std::string cents = fmt::format("{:03}", RoundToInt(checkpoint * 100));
+    const std::string eventName = fmt::format("LTV_D{0}_{1}", day, cents);
     LogEvent(eventName);
     if (OnLogLTVCheckpoint)
         OnLogLTVCheckpoint(eventName);

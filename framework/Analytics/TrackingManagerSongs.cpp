@@ -1,7 +1,7 @@
 // The song events, each counted for its own song, and the order in which songs were first played.
-#include "framework/Analytics/TrackingManager.h"
 #include "engine/Storage/Preferences.h"
 #include "framework/Ads/AdsManager.h"
+#include "framework/Analytics/TrackingManager.h"
 #include "framework/Analytics/ZK_MMPEvent.h"
 #include "framework/Analytics/ZK_MMPManager.h"
 #include "framework/GameData/SongDataModel.h"

@@ -8,10 +8,30 @@
 
 namespace Zendrik::Analytics
 {
+namespace
+{
+struct MMPSettings
+{
+    bool IsManualSetup = false;
+    bool IsWaitCallbackSetup = false;
+    std::string AppsflyerAppID;
+    std::string AppsflyerDevKey;
+    bool GetConversionData = false;
+};
+BOOST_DESCRIBE_STRUCT(MMPSettings, (),
+                      (IsManualSetup, IsWaitCallbackSetup, AppsflyerAppID, AppsflyerDevKey, GetConversionData))
+} // namespace
+
 void ZK_MMPManager::InitSingleton()
 {
-    m_settings = Use<Settings>().Section<MMPSettings>("ZK_MMPManager");
-    if (m_settings.IsManualSetup)
+    const auto settings = Use<Settings>().Section<MMPSettings>("ZK_MMPManager");
+    m_isManualSetup = settings.IsManualSetup;
+    m_isWaitCallbackSetup = settings.IsWaitCallbackSetup;
+    m_appsflyerAppID = settings.AppsflyerAppID;
+    m_appsflyerDevKey = settings.AppsflyerDevKey;
+    m_getConversionData = settings.GetConversionData;
+
+    if (m_isManualSetup)
         WaitSetupSDK();
     else
         OnSetupSDK();
@@ -19,7 +39,7 @@ void ZK_MMPManager::InitSingleton()
 
 void ZK_MMPManager::WaitSetupSDK()
 {
-    if (m_settings.IsWaitCallbackSetup && !AdsManager::Instance().IsInitSDKSuccess())
+    if (m_isWaitCallbackSetup && !AdsManager::Instance().IsInitSDKSuccess())
         RegisterListener(*this, ZKEventID::AdsSDKInitSuccess, &ZK_MMPManager::OnSetupSDK);
     else
         OnSetupSDK();
@@ -28,7 +48,7 @@ void ZK_MMPManager::WaitSetupSDK()
 void ZK_MMPManager::OnSetupSDK()
 {
     auto& bridge = Object().AddChild("ZK_AppsFlyer").Add<MMPAppsFlyer>();
-    bridge.Initialize(m_settings.AppsflyerAppID, m_settings.AppsflyerDevKey);
+    bridge.Initialize(m_appsflyerAppID, m_appsflyerDevKey);
     m_mmpBridge.push_back(&bridge);
     m_initCompleted = true;
     StartTask(IEOnLogEventQueue());
@@ -136,7 +156,7 @@ void ZK_MMPManager::InitConversionData(std::string_view mediaSource, std::string
 {
     m_UAMediaSource = mediaSource;
     m_UACampaign = campaign;
-    if (!m_settings.GetConversionData)
+    if (!m_getConversionData)
         return;
     const TextPairs origin{TrackingManager::USER_MEDIA_SOURCE, m_UAMediaSource, TrackingManager::USER_CAMPAIGN,
                            m_UACampaign};

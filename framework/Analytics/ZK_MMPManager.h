@@ -7,25 +7,12 @@
 #include "framework/Namespace.h"
 #include "framework/Singleton/SingletonMono.h"
 
-#include <boost/describe/class.hpp>
-
 namespace Zendrik::Analytics
 {
-// The section "ZK_MMPManager" of the settings.
-struct MMPSettings
-{
-    bool IsManualSetup = false;
-    bool IsWaitCallbackSetup = false; // with manual set-up: wait for the ads SDK
-    std::string AppsflyerAppID;
-    std::string AppsflyerDevKey;    // a secret: it goes to the bridge and nowhere else
-    bool GetConversionData = false; // report attribution data to analytics
-};
-BOOST_DESCRIBE_STRUCT(MMPSettings, (),
-                      (IsManualSetup, IsWaitCallbackSetup, AppsflyerAppID, AppsflyerDevKey, GetConversionData))
-
 class ZK_MMPManager final : public SingletonMono<ZK_MMPManager>
 {
 public:
+    static constexpr auto LOG_TAG = "[MMPManager] ";
     static constexpr std::string_view LEVEL_NAME = "level_name";
 
     static void LogAdRevenue(Ads::ZKAdsMediation adsMediation, std::string_view monetizationNetwork,
@@ -61,7 +48,11 @@ private:
     static void Send(const Report& report);
     static void SendOrQueue(Report report);
 
-    MMPSettings m_settings;
+    bool m_isManualSetup = false;
+    bool m_isWaitCallbackSetup = false; // with manual set-up: wait for the ads SDK
+    std::string m_appsflyerAppID;
+    std::string m_appsflyerDevKey;    // a secret: it goes to the bridge and nowhere else
+    bool m_getConversionData = false; // report attribution data to analytics
     std::string m_UAMediaSource;
     std::string m_UACampaign;
 

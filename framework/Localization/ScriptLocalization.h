@@ -1,6 +1,7 @@
 // The framework's fixed texts in the player's language.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -8,8 +9,12 @@ namespace Zendrik
 {
 struct ScriptLocalization
 {
-    // Empty for an unknown term. The text is in reading order: labels reorder right-to-left scripts as they draw.
-    static std::string Get(std::string_view Term, std::string_view overrideLanguage = {});
+    using Parameters = std::map<std::string, std::string>; // each value takes the place of "{its name}"
+
+    // Empty for an unknown term. RightToLeft.h explains the three RTL arguments.
+    static std::string Get(std::string_view Term, bool FixForRTL = true, int maxLineLengthForRTL = 0,
+                           bool ignoreRTLnumbers = true, bool applyParameters = false,
+                           const Parameters& localParametersRoot = {}, std::string_view overrideLanguage = {});
 
     static std::string FAILED() { return Get("FAILED"); }
     static std::string WRITE_YOUR_FEEDBACK() { return Get("WRITE_YOUR_FEEDBACK"); }

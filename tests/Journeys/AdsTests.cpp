@@ -13,8 +13,6 @@ namespace
 class AdsJourney : public ManagersJourney
 {
 protected:
-    JournalReader Analytics() const { return JournalReader(m_data.Read("analytics.jsonl")); }
-
     void GoHome(const std::string& settings = "{}")
     {
         Boot(settings);
@@ -28,9 +26,7 @@ protected:
     {
         SCOPED_TRACE(handler);
         ASSERT_TRUE(Press(handler, song));
-        ASSERT_TRUE(RunUntil([&] { return Game().Ad() == "rewarded"; }));
-        Game().Step(3.1);
-        ASSERT_TRUE(Press("CloseAd"));
+        ASSERT_NO_FATAL_FAILURE(WatchAd());
         Game().Step(0.3);
     }
 };

@@ -12,7 +12,6 @@ namespace
 class AnalyticsJourney : public ManagersJourney
 {
 protected:
-    JournalReader Analytics() const { return JournalReader(m_data.Read("analytics.jsonl")); }
     JournalReader Attribution() const { return JournalReader(m_data.Read("attribution.jsonl")); }
 
     std::vector<std::string> GameEvents() const

@@ -69,9 +69,8 @@ protected:
         Stored().SetInt("daily_song_id", id);
     }
 
+    JournalReader Analytics() const { return JournalReader(m_data.Read("analytics.jsonl")); }
+
     // How often analytics has heard of the event, over all launches.
-    int TimesLogged(const std::string& event) const
-    {
-        return JournalReader(m_data.Read("analytics.jsonl")).Count(event);
-    }
+    int TimesLogged(const std::string& event) const { return Analytics().Count(event); }
 };

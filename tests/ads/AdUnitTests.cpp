@@ -160,8 +160,11 @@ TEST_F(AdUnits, OneBannerFollowsTheRemoteSwitches)
 TEST_F(AdUnits, ABannerThatNobodyAskedForIsNeitherSeenNorPaid)
 {
     StartAds(Banner(1));
-    RunSeconds(SETTLED);
-    EXPECT_THAT(AdViews(), IsEmpty());
+    while (Time::Now() < SETTLED)
+    {
+        RunHeadlessFrame(FRAME);
+        ASSERT_THAT(AdViews(), IsEmpty()) << "at " << Time::Now() << " s";
+    }
     EXPECT_EQ(AnalyticsJournal().Count("ads_banner_paid"), 0);
 }
 

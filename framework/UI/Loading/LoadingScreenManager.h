@@ -19,6 +19,8 @@ enum class LoadingScreenType
 class LoadingScreenManager final : public SingletonMono<LoadingScreenManager>
 {
 public:
+    static constexpr auto LOG_TAG = "[LoadingScreenManager]";
+
     void Init() {}
 
     void Show(LoadingScreenType type, Action onClose = {}, float timeCountdownShow = 0,

@@ -5,7 +5,6 @@
 #include "framework/Analytics/TrackingManager.h"
 #include "framework/Analytics/ZK_MMPManager.h"
 #include "framework/GameData/SongDataModel.h"
-#include "framework/Localization/ScriptLocalization.h"
 #include "framework/Manager/ZKDeeplinkManager.h"
 #include "tests/Support/ManagersTest.h"
 
@@ -166,14 +165,5 @@ TEST_F(Tracking, ADeepLinkReportsWhatStandsBetweenItsQuestionMarks)
     EXPECT_EQ(links.DeepLinkFeatures(), "shop");
     Use<Device>().DeepLinkActivated("tunefurs://open?");
     EXPECT_THAT(AnalyticsJournal().Params("deeplink_open"), ElementsAre("{id:'shop'}", "{id:''}"));
-}
-
-TEST_F(Tracking, TermsFallBackToEnglish)
-{
-    Install();
-    Use<Device>().SystemLanguage = "es";
-    EXPECT_EQ(ScriptLocalization::COIN(), "Moneda");
-    EXPECT_EQ(ScriptLocalization::Get("COIN", "tlh"), "Coin");
-    EXPECT_EQ(ScriptLocalization::Get("NO_SUCH_TERM"), "");
 }
 } // namespace

@@ -1,9 +1,9 @@
 // The rewarded unit. An ad succeeds when its reward comes before it is hidden or within a moment after, and fails
 // otherwise; either way its outcome is reported once.
-#include "ads/MAXAdsController.h"
 #include "ads/Core/OnMainThread.h"
 #include "ads/Core/SdkRecords.h"
 #include "ads/Core/ZKAdsEvent.h"
+#include "ads/MAXAdsController.h"
 #include "engine/Tween/Tween.h"
 
 namespace Zendrik
@@ -56,19 +56,22 @@ void MAXAdsController::LoadRewardedAd()
 
 void MAXAdsController::ShowRewardedVideo(Action showSuccess, Action showFailed)
 {
-    if (m_rewardedShow) // the ad on screen belongs to an earlier request
+    if (m_shownSerial) // the ad on screen belongs to an earlier request
         return showFailed();
-    m_rewardedShow = {m_rewardedSerial, std::move(showSuccess), std::move(showFailed)};
+    m_shownSerial = m_rewardedSerial;
+    m_showRewardVideoSuccess = std::move(showSuccess);
+    m_showRewardVideoFailed = std::move(showFailed);
+    m_isCompletedCloseRewardVideo = m_isCompletedReward = false;
     Sdk().Rewarded().Show(m_rewardVideoID);
 }
 
 void MAXAdsController::OnRewardReceived(const MediatedAd& ad)
 {
     // A reward for an ad that has been reported as failed pays for nothing.
-    if (!m_rewardedShow || m_rewardedShow->Serial != ad.Serial)
+    if (m_shownSerial != ad.Serial)
         return;
-    m_rewardedShow->IsRewarded = true;
-    if (!m_rewardedShow->IsClosed)
+    m_isCompletedReward = true;
+    if (!m_isCompletedCloseRewardVideo)
         return;
     ReportRewardedOutcome();
     LoadRewardedAd();
@@ -76,8 +79,7 @@ void MAXAdsController::OnRewardReceived(const MediatedAd& ad)
 
 void MAXAdsController::OnRewardedHidden(const MediatedAd& ad)
 {
-    if (m_rewardedShow)
-        m_rewardedShow->IsClosed = true;
+    m_isCompletedCloseRewardVideo = true;
     m_isRewardedLoaded = false;
     StartTask(HandleRewardedAd(ad.Serial));
     Hub::OnAdClosed(ToAdInfo(ad));
@@ -88,14 +90,17 @@ Task MAXAdsController::HandleRewardedAd(int serial)
 {
     constexpr double LATE_REWARD_GRACE = 0.1;
     co_await RealSeconds(LATE_REWARD_GRACE);
-    if (m_rewardedShow && m_rewardedShow->Serial == serial)
+    if (m_shownSerial == serial)
         ReportRewardedOutcome();
     LoadRewardedAd();
 }
 
 void MAXAdsController::ReportRewardedOutcome()
 {
-    if (const auto show = std::exchange(m_rewardedShow, std::nullopt))
-        show->IsRewarded ? show->Success() : show->Failed();
+    if (!std::exchange(m_shownSerial, std::nullopt))
+        return;
+    const Action success = std::exchange(m_showRewardVideoSuccess, nullptr);
+    const Action failed = std::exchange(m_showRewardVideoFailed, nullptr);
+    m_isCompletedReward ? success() : failed();
 }
 } // namespace Zendrik

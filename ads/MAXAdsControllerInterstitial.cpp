@@ -1,8 +1,8 @@
 // The main interstitial unit, and the backup unit that may serve the first ad of a launch.
-#include "ads/MAXAdsController.h"
 #include "ads/Core/OnMainThread.h"
 #include "ads/Core/SdkRecords.h"
 #include "ads/Core/ZKAdsEvent.h"
+#include "ads/MAXAdsController.h"
 #include "engine/Tween/Tween.h"
 
 namespace Zendrik

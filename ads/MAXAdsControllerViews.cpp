@@ -1,8 +1,8 @@
 // The banner and the MREC.
-#include "ads/MAXAdsController.h"
 #include "ads/Core/OnMainThread.h"
 #include "ads/Core/SdkRecords.h"
 #include "ads/Core/ZKAdsEvent.h"
+#include "ads/MAXAdsController.h"
 #include "engine/Core/Screen.h"
 #include "engine/Tween/Tween.h"
 
