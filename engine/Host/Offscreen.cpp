@@ -17,7 +17,7 @@ struct Yardstick
     static constexpr int SIDE = 512;
 
     TextureRef Picture = std::make_shared<Texture>(SIDE, SIDE, [] {
-        Pixels pixels{SIDE, SIDE, std::vector<std::uint8_t>(4 * SIDE * SIDE)};
+        Pixels pixels = Pixels::Filled(SIDE, SIDE, 0);
         std::iota(pixels.Bytes.begin(), pixels.Bytes.end(), std::uint8_t{0});
         return pixels;
     });

@@ -6,6 +6,8 @@
 #include "engine/Render/Gl/SurfacePipeline.h"
 #include "engine/Render/Renderer.h"
 
+#include <utility>
+
 namespace Engine
 {
 namespace
@@ -18,6 +20,24 @@ void Unpremultiply(Pixels& pixels)
         if (const int alpha = pixels.Bytes[i + 3]; alpha > 0)
             for (std::size_t channel = i; channel < i + 3; ++channel)
                 pixels.Bytes[channel] = static_cast<std::uint8_t>(std::min(255, pixels.Bytes[channel] * 255 / alpha));
+}
+
+void UploadTextures(TextureStore& store, const WorldPass& world, const Overlay& overlay)
+{
+    std::vector<Texture*> needed;
+    for (const auto& draw : world.Surfaces())
+        needed.push_back(draw.Look.Picture);
+    for (const auto& batch : overlay.Batches())
+        needed.push_back(batch.Picture);
+
+    store.ForgetUnused();
+    store.UploadOnePrepared();
+    for (Texture* texture : needed)
+        store.Prepare(texture);
+    for (const TextureRef& texture : Use<Renderer>().TakePreloads())
+        store.Prepare(texture.get());
+    for (Texture* texture : needed)
+        store.Upload(texture);
 }
 } // namespace
 
@@ -39,19 +59,15 @@ FrameCost Graphics::Draw(const WorldPass& world, const Overlay& overlay, glm::iv
     auto& [textures, solids, surfaces, worldTarget, picture] = *m_parts;
 
     // First of all, since painting a texture may itself draw.
-    textures.ForgetUnused();
-    for (const TextureRef& texture : Use<Renderer>().TakePreloads())
-        textures.Upload(texture.get());
-    for (const auto& draw : world.Surfaces())
-        textures.Upload(draw.Look.Picture);
-    for (const auto& batch : overlay.Batches())
-        textures.Upload(batch.Picture);
+    UploadTextures(textures, world, overlay);
 
     FrameCost cost;
     if (world.Solids().empty() && world.Surfaces().empty())
         picture.Begin(size, world.Background());
     else
     {
+        if (!std::exchange(m_isRehearsed, true) && Gl::IsSoftwareRenderer())
+            Rehearse(size);
         worldTarget.Begin(size, world.Background());
         solids.Draw(world, cost);
         surfaces.Draw(world, cost);
@@ -59,6 +75,36 @@ FrameCost Graphics::Draw(const WorldPass& world, const Overlay& overlay, glm::iv
     }
     surfaces.Draw(overlay, size, cost);
     return cost;
+}
+
+// A software renderer compiles a shader anew for each way of sampling, and tells textures apart by which of their
+// sides are powers of two. Meeting every kind before the first picture of the world saves a hitch in the middle of
+// play.
+void Graphics::Rehearse(glm::ivec2 size)
+{
+    auto& [textures, solids, surfaces, worldTarget, picture] = *m_parts;
+    WorldPass world;
+    world.Begin(View({}, {}, size), BLACK);
+    Overlay overlay;
+    std::vector<TextureRef> kinds;
+    for (const int width : {3, 4})
+        for (const int height : {3, 4})
+        {
+            const auto paint = [=] { return Pixels::Filled(width, height, 0); };
+            Texture* kind = kinds.emplace_back(std::make_shared<Texture>(width, height, paint)).get();
+            textures.Upload(kind);
+            world.Add({.Picture = kind}, Quad());
+            world.Add({.Picture = kind, .Wrapping = Wrap::Repeat}, Quad());
+            world.Add({.Picture = kind, .Haze = Hazing::None}, Quad());
+            overlay.Add(kind, Quad());
+        }
+    world.Finish();
+
+    FrameCost cost;
+    worldTarget.Begin(size, BLACK);
+    surfaces.Draw(world, cost);
+    picture.Begin(size, BLACK);
+    surfaces.Draw(overlay, size, cost);
 }
 
 void Graphics::Present(glm::ivec2 corner)

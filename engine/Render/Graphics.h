@@ -35,6 +35,9 @@ public:
 private:
     struct Parts;
 
+    void Rehearse(glm::ivec2 size);
+
     std::unique_ptr<Parts> m_parts;
+    bool m_isRehearsed = false;
 };
 } // namespace Engine

@@ -12,18 +12,19 @@ namespace Engine
 {
 namespace
 {
+// Icons and digits come and go with every frame, and are cheaper to keep than to load again.
+constexpr int SMALL_AREA = 128 * 128;
+
 struct LoadedSprites
 {
     std::map<std::string, std::weak_ptr<const Sprite>, std::less<>> ByPath;
+    std::vector<SpriteRef> Small;
 };
 
-Pixels Decode(const std::string& path)
+Pixels Decode(const Resources& resources, const std::string& path)
 {
-    const Result<std::string> png = Use<Resources>().ReadPicture(path);
-    Result<Pixels> pixels = png ? DecodePng(*png) : Failure{png.Error()};
-    if (!pixels)
-        Log::Error(fmt::format("Cannot draw the picture {}: {}", path, pixels.Error()));
-    return std::move(pixels).ValueOr({});
+    const Result<std::string> png = resources.ReadPicture(path);
+    return png ? DecodePng(*png).ValueOr({}) : Pixels();
 }
 } // namespace
 
@@ -43,9 +44,12 @@ SpriteRef LoadSprite(std::string_view path)
     }
 
     const std::string name(path);
-    const auto texture = std::make_shared<Texture>(size->x, size->y, [name] { return Decode(name); });
+    const auto decode = [resources = Use<Resources>(), name] { return Decode(resources, name); };
+    const auto texture = std::make_shared<Texture>(size->x, size->y, decode, PaintOn::AnyThread);
     const auto sprite = std::make_shared<const Sprite>(Sprite{name, texture, texture->Size()});
     loaded[name] = sprite;
+    if (size->x * size->y <= SMALL_AREA)
+        Use<LoadedSprites>().Small.push_back(sprite);
     return sprite;
 }
 

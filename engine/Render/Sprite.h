@@ -1,4 +1,4 @@
-// A rectangle of a texture. Sprites are shared, and a picture is let go with the last sprite that shows it.
+// A rectangle of a texture. Sprites are shared, and a large picture is let go with the last sprite that shows it.
 #pragma once
 
 #include "engine/Render/Texture.h"

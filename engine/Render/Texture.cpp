@@ -10,8 +10,13 @@ namespace
 constinit std::uint32_t lastId = 0;
 }
 
-Texture::Texture(int width, int height, std::function<Pixels()> paint)
-    : m_width(width), m_height(height), m_id(++lastId), m_paint(std::move(paint))
+Pixels Pixels::Filled(int width, int height, std::uint8_t byte)
+{
+    return {width, height, std::vector<std::uint8_t>(4 * static_cast<std::size_t>(width) * height, byte)};
+}
+
+Texture::Texture(int width, int height, std::function<Pixels()> paint, PaintOn thread)
+    : m_width(width), m_height(height), m_id(++lastId), m_paint(std::move(paint)), m_thread(thread)
 {
 }
 

@@ -15,16 +15,24 @@ namespace Engine
 // Four bytes a pixel, RGBA with straight alpha, the top row first.
 struct Pixels
 {
+    static Pixels Filled(int width, int height, std::uint8_t byte);
+
     int Width = 0;
     int Height = 0;
     std::vector<std::uint8_t> Bytes;
+};
+
+enum class PaintOn
+{
+    MainThread,
+    AnyThread
 };
 
 class Texture : public std::enable_shared_from_this<Texture>
 {
 public:
     // `paint` is called once, when the texture is first needed, and gives pixels of that size. It gets mipmaps.
-    Texture(int width, int height, std::function<Pixels()> paint);
+    Texture(int width, int height, std::function<Pixels()> paint, PaintOn thread = PaintOn::MainThread);
 
     // Clear at first, filled by Write, and without mipmaps: for an atlas that is drawn at its own size.
     Texture(int width, int height);
@@ -38,7 +46,7 @@ public:
 
     void Write(int left, int top, Pixels pixels);
 
-    // Has it uploaded with the next frame that is drawn, so that its first use costs no time.
+    // Has it made ready while the next frames are drawn, so that its first use costs no time.
     void Preload();
 
 private:
@@ -54,6 +62,7 @@ private:
     int m_height;
     std::uint32_t m_id;
     std::function<Pixels()> m_paint;
+    PaintOn m_thread;
     std::vector<Patch> m_patches; // written and not yet uploaded
 };
 

@@ -28,7 +28,8 @@ void DrawnRun(benchmark::State& state)
 {
     Player player;
     player.Begin(player.DensestSong());
-    Require(DrawOffscreen()); // as the pre-game menu would have been
+    for (int frame = 0; frame < Player::FPS; ++frame) // the second for which a player looks at the pre-game menu
+        Require(DrawOffscreen());
     Require(DrawOffscreenYardstick());
 
     Timings frames, quads;

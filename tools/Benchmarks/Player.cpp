@@ -56,6 +56,14 @@ void Player::Begin(SongRef song, bool isEndless)
         return TF_GamePlay::IsPlaying();
     });
     m_game->Steer(true);
+    m_deadline = isEndless ? std::nullopt : std::optional(m_game->Clock() + TF_GamePlay::TimeAllSong + PATIENCE);
+}
+
+bool Player::IsRunning() const
+{
+    if (m_deadline && m_game->Clock() > *m_deadline)
+        throw std::runtime_error("The song did not end");
+    return m_game->Scene() == "MainGame";
 }
 
 void Player::Reach(std::string_view scene)

@@ -18,7 +18,9 @@ public:
 
     // Returns once the steering finger has set off.
     void Begin(Zendrik::SongRef song, bool isEndless = false);
-    bool IsRunning() const { return m_game->Scene() == "MainGame"; }
+
+    // Throws when a song that should have ended has not.
+    bool IsRunning() const;
 
     // Throws when that takes a minute of game time.
     void Reach(std::string_view scene);
@@ -34,5 +36,6 @@ private:
 
     TemporaryFolder m_data;
     std::unique_ptr<Drive::Driver> m_game;
+    std::optional<double> m_deadline;
 };
 } // namespace Bench

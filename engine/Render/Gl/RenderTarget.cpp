@@ -56,7 +56,7 @@ void RenderTarget::CopyToBound(glm::ivec2 corner) const
 Pixels RenderTarget::Read() const
 {
     const std::ptrdiff_t rowBytes = 4 * m_size.x;
-    Pixels pixels{m_size.x, m_size.y, std::vector<std::uint8_t>(rowBytes * m_size.y)};
+    Pixels pixels = Pixels::Filled(m_size.x, m_size.y, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
     glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Bytes.data());
 

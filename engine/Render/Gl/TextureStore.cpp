@@ -1,5 +1,7 @@
 #include "engine/Render/Gl/TextureStore.h"
 
+#include "engine/Core/Log.h"
+
 #include <GLES2/gl2ext.h>
 
 #include <bit>
@@ -11,25 +13,26 @@ namespace Engine
 namespace
 {
 constexpr float ANISOTROPY = 8;
+constexpr int LARGE_AREA = 256 * 256;
 
-void WriteToBound(int left, int top, Pixels pixels)
+Pixels Premultiplied(Pixels pixels)
 {
     std::uint8_t* const end = pixels.Bytes.data() + pixels.Bytes.size();
     for (std::uint8_t* pixel = pixels.Bytes.data(); pixel != end; pixel += 4)
         if (pixel[3] != 255)
             for (int channel = 0; channel < 3; ++channel)
                 pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+    return pixels;
+}
+
+void WriteToBound(int left, int top, const Pixels& pixels)
+{
     glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, pixels.Width, pixels.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.Bytes.data());
 }
-
-Pixels Filled(int width, int height, std::uint8_t byte)
-{
-    return {width, height, std::vector<std::uint8_t>(4 * static_cast<std::size_t>(width) * height, byte)};
-}
 } // namespace
 
-TextureStore::TextureStore() : m_white(std::make_shared<Texture>(1, 1, [] { return Filled(1, 1, 255); }))
+TextureStore::TextureStore() : m_white(std::make_shared<Texture>(1, 1, [] { return Pixels::Filled(1, 1, 255); }))
 {
     const bool isSoftware = Gl::IsSoftwareRenderer();
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -46,6 +49,25 @@ TextureStore::TextureStore() : m_white(std::make_shared<Texture>(1, 1, [] { retu
     Upload(m_white.get());
 }
 
+void TextureStore::Prepare(Texture* texture)
+{
+    if (!texture || m_preparations.contains(texture->Id()))
+        return;
+    if (texture->m_thread == PaintOn::MainThread || texture->Width() * texture->Height() <= LARGE_AREA ||
+        m_copies.contains(texture->Id()))
+        return Upload(texture);
+
+    m_preparations[texture->Id()] = {texture->shared_from_this(),
+                                     std::async(std::launch::async, Paint, std::cref(*texture))};
+}
+
+void TextureStore::UploadOnePrepared()
+{
+    for (const auto& [id, preparation] : m_preparations)
+        if (preparation.Painted.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            return Upload(TextureRef(preparation.Original).get());
+}
+
 void TextureStore::Upload(Texture* texture)
 {
     if (!texture)
@@ -56,24 +78,33 @@ void TextureStore::Upload(Texture* texture)
     for (Texture::Patch& patch : std::exchange(texture->m_patches, {}))
     {
         glBindTexture(GL_TEXTURE_2D, m_copies.at(texture->Id()).Name);
-        WriteToBound(patch.Left, patch.Top, std::move(patch.Content));
+        WriteToBound(patch.Left, patch.Top, Premultiplied(std::move(patch.Content)));
     }
+}
+
+Pixels TextureStore::Paint(const Texture& texture)
+{
+    return texture.m_paint ? Premultiplied(texture.m_paint()) : Pixels::Filled(texture.Width(), texture.Height(), 0);
 }
 
 void TextureStore::Create(Texture& texture)
 {
     const int width = texture.Width();
     const int height = texture.Height();
-    Pixels pixels = texture.m_paint ? texture.m_paint() : Pixels();
+    const auto preparation = m_preparations.extract(texture.Id());
+    Pixels pixels = preparation ? preparation.mapped().Painted.get() : Paint(texture);
     if (pixels.Width != width || pixels.Height != height)
-        pixels = Filled(width, height, 0);
+    {
+        Log::Error("A picture is damaged, and is left blank");
+        pixels = Pixels::Filled(width, height, 0);
+    }
 
     Copy& copy = m_copies[texture.Id()];
     copy.Original = texture.weak_from_this();
     glBindTexture(GL_TEXTURE_2D, copy.Name);
     const int levels = texture.m_paint ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
-    WriteToBound(0, 0, std::move(pixels));
+    WriteToBound(0, 0, pixels);
     if (levels > 1)
         glGenerateMipmap(GL_TEXTURE_2D);
 }

@@ -5,6 +5,7 @@
 #include "engine/Render/Texture.h"
 #include "engine/Render/Triangles.h"
 
+#include <future>
 #include <map>
 
 namespace Engine
@@ -14,7 +15,13 @@ class TextureStore
 public:
     TextureStore();
 
-    // For both, no texture stands for a white one.
+    // Starts to paint a large texture on another thread, and uploads any other at once.
+    void Prepare(Texture* texture);
+
+    // One of those that another thread has finished, so that no frame pays for several.
+    void UploadOnePrepared();
+
+    // Waits for it if need be. For both, no texture stands for a white one.
     void Upload(Texture* texture);
     void Bind(const Texture* texture, Wrap wrap) const;
 
@@ -27,9 +34,17 @@ private:
         std::weak_ptr<const Texture> Original;
     };
 
+    struct Preparation
+    {
+        TextureRef Original;
+        std::future<Pixels> Painted;
+    };
+
+    static Pixels Paint(const Texture& texture);
     void Create(Texture& texture);
 
     std::map<std::uint32_t, Copy> m_copies;
+    std::map<std::uint32_t, Preparation> m_preparations;
     std::array<Gl::Sampler, 2> m_samplers; // by Wrap
     TextureRef m_white;
 };

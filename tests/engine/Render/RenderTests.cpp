@@ -9,7 +9,9 @@
 #include "engine/Storage/Palette.h"
 #include "tests/Support/EngineTest.h"
 
+#include <atomic>
 #include <set>
+#include <thread>
 
 using namespace Engine;
 
@@ -187,6 +189,22 @@ TEST_F(RenderTest, APictureIsPaintedOnlyForAFrameThatIsDrawnAndMayBeAPhotograph)
     EXPECT_EQ(Seen({0, 0, 0}), ToHex(RED));
     EXPECT_EQ(Seen({1.7f, 1.7f, 0}), ToHex(BLUE));
     EXPECT_EQ(timesPainted, 1);
+}
+
+TEST_F(RenderTest, ALargePictureIsPaintedAsideOnceAndIsThereWhenItIsNeeded)
+{
+    std::atomic<int> timesPaintedAside = 0;
+    const auto paint = [&, main = std::this_thread::get_id()] {
+        timesPaintedAside += std::this_thread::get_id() != main;
+        return Pixels::Filled(600, 600, 255);
+    };
+    const SpriteRef snow = WholeSprite(std::make_shared<Texture>(600, 600, paint, PaintOn::AnyThread));
+    snow->Preload();
+    ASSERT_TRUE(DrawOffscreen());
+
+    At({0, 0, 0}).Add<SpriteRenderer>(snow);
+    EXPECT_EQ(Seen({0, 0, 0}), ToHex(WHITE));
+    EXPECT_EQ(timesPaintedAside, 1);
 }
 
 TEST_F(RenderTest, ASpriteIsSharedAndAMissingOneIsNull)
