@@ -107,11 +107,16 @@ ShapedLine Typeface::Shape(std::string_view utf8) const
     raqm_set_text(shaper.get(), characters.data(), characters.size());
     raqm_set_freetype_face(shaper.get(), main);
     raqm_set_freetype_load_flags(shaper.get(), LOAD_FLAGS);
-    // Fattened letters need their own room, which a ligature would not give them.
-    raqm_add_font_feature(shaper.get(), "-liga", -1);
     for (std::size_t i = 0; i < characters.size(); ++i)
+    {
         if (FT_Get_Char_Index(main, characters[i]) == 0)
             raqm_set_freetype_face_range(shaper.get(), fallback, i, 1);
+
+        // Fattened letters need their own room, which a ligature would not give them. Switching the feature off
+        // leaks in raqm 0.7, so each f is made a run of its own instead.
+        if (characters[i] == 'f')
+            raqm_set_language(shaper.get(), i % 2 ? "en-x-odd" : "en-x-even", i, 1);
+    }
     if (!raqm_layout(shaper.get()))
         return {};
 
