@@ -6,7 +6,7 @@ void Input::PressAt(Vec2 position)
 {
     // A touch that is still down ends where it is: it was not dragged to the new place.
     if (m_isPressed)
-        ReleaseAt(HasPendingTouch() ? m_pendingTouches.back().Position : m_touch->Position);
+        ReleaseAt(HasPendingTouch() ? m_pendingTouches.back().Position : m_finger->Position);
     m_pendingTouches.push_back({TouchPhase::Began, position});
     m_isPressed = true;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/Core/Device.h"
 #include "engine/Core/Services.h"
-#include "framework/Localization/RightToLeft.h"
 #include "framework/Namespace.h"
 #include "services/Localization/Localization.h"
 
@@ -21,14 +20,14 @@ void FillIn(std::string& text, const ScriptLocalization::Parameters& parameters)
 }
 } // namespace
 
-std::string ScriptLocalization::Get(std::string_view Term, bool FixForRTL, int maxLineLengthForRTL,
-                                    bool ignoreRTLnumbers, bool applyParameters, const Parameters& localParametersRoot,
-                                    std::string_view overrideLanguage)
+std::string ScriptLocalization::Get(std::string_view Term, bool /*FixForRTL*/, int /*maxLineLengthForRTL*/,
+                                    bool /*ignoreRTLnumbers*/, bool applyParameters,
+                                    const Parameters& localParametersRoot, std::string_view overrideLanguage)
 {
     const std::string_view language = overrideLanguage.empty() ? Use<Device>().SystemLanguage : overrideLanguage;
     std::string text = Use<Services::Localization>().Translate(Term, language);
     if (applyParameters)
         FillIn(text, localParametersRoot);
-    return FixForRTL ? ToDisplayOrder(text, maxLineLengthForRTL, ignoreRTLnumbers) : text;
+    return text;
 }
 } // namespace Zendrik

@@ -11,7 +11,8 @@ struct ScriptLocalization
 {
     using Parameters = std::map<std::string, std::string>; // each value takes the place of "{its name}"
 
-    // Empty for an unknown term. RightToLeft.h explains the three RTL arguments.
+    // Empty for an unknown term. A label orders, joins and wraps right-to-left text itself, so whatever the three RTL
+    // arguments say, the text comes in reading order.
     static std::string Get(std::string_view Term, bool FixForRTL = true, int maxLineLengthForRTL = 0,
                            bool ignoreRTLnumbers = true, bool applyParameters = false,
                            const Parameters& localParametersRoot = {}, std::string_view overrideLanguage = {});
