@@ -27,7 +27,8 @@ glm::ivec2 SizeForDesktop()
 {
     SDL_Rect desktop{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const float height = std::min(static_cast<float>(desktop.h), static_cast<float>(desktop.w) / PORTRAIT) * PART_OF_DESKTOP;
+    const float height =
+        std::min(static_cast<float>(desktop.h), static_cast<float>(desktop.w) / PORTRAIT) * PART_OF_DESKTOP;
     return {RoundToInt(height * PORTRAIT), RoundToInt(height)};
 }
 } // namespace
@@ -71,13 +72,16 @@ Result<> Window::Open(const char* title, glm::ivec2 size, std::uint32_t flags)
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    SDL_Window* window =
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags | SDL_WINDOW_OPENGL);
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          flags | SDL_WINDOW_OPENGL);
     if (!window)
         return GiveUp("Cannot open a window");
     const SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context)
         return GiveUp("OpenGL ES 3.0 is not available", window);
+
+    // The driver stays loaded for as long as the process lives: each time that it is unloaded it loses memory.
+    SDL_GL_LoadLibrary(nullptr);
 
     Provide<Window>(window, context);
     Provide<Graphics>();
@@ -88,7 +92,6 @@ Window::~Window()
 {
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
-    SDL_Quit();
 }
 
 FrameCost Window::DrawFrame()

@@ -14,14 +14,6 @@ namespace
 {
 constexpr int SAMPLES = 4;
 
-void Unpremultiply(Pixels& pixels)
-{
-    for (std::size_t i = 0; i < pixels.Bytes.size(); i += 4)
-        if (const int alpha = pixels.Bytes[i + 3]; alpha > 0)
-            for (std::size_t channel = i; channel < i + 3; ++channel)
-                pixels.Bytes[channel] = static_cast<std::uint8_t>(std::min(255, pixels.Bytes[channel] * 255 / alpha));
-}
-
 void UploadTextures(TextureStore& store, const WorldPass& world, const Overlay& overlay)
 {
     std::vector<Texture*> needed;
@@ -58,7 +50,6 @@ FrameCost Graphics::Draw(const WorldPass& world, const Overlay& overlay, glm::iv
 {
     auto& [textures, solids, surfaces, worldTarget, picture] = *m_parts;
 
-    // First of all, since painting a texture may itself draw.
     UploadTextures(textures, world, overlay);
 
     FrameCost cost;
@@ -122,20 +113,6 @@ Pixels Graphics::ReadPixels()
     Pixels pixels = m_parts->Picture.Read();
     for (std::size_t alpha = 3; alpha < pixels.Bytes.size(); alpha += 4)
         pixels.Bytes[alpha] = 255;
-    return pixels;
-}
-
-Pixels Graphics::Photograph(const WorldPass& world)
-{
-    RenderTarget studio(SAMPLES);
-    RenderTarget print(0);
-    FrameCost cost;
-    studio.Begin(world.Eye().Size, CLEAR);
-    m_parts->Solids.Draw(world, cost);
-    print.BeginFrom(studio);
-
-    Pixels pixels = print.Read();
-    Unpremultiply(pixels);
     return pixels;
 }
 } // namespace Engine

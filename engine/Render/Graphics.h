@@ -29,9 +29,6 @@ public:
     void WaitUntilDrawn();
     Pixels ReadPixels();
 
-    // The solids of the pass on a clear ground, at the size of its view. For the painter of a texture.
-    Pixels Photograph(const WorldPass& world);
-
 private:
     struct Parts;
 

@@ -39,11 +39,9 @@ public:
 
     MeshBuilder& Box(Vec3 center, Vec3 size, float cornerRadius);
 
-    // These three stand on the y axis. A disc is a cylinder with rounded edges; a lathe's profile is radius and
-    // height from the bottom up, and a point that is given twice makes a crease.
+    // These two stand on the y axis. A disc is a cylinder with rounded edges.
     MeshBuilder& Disc(Vec3 center, float radius, float height, float edgeRadius);
     MeshBuilder& Ring(Vec3 center, float radius, float thickness);
-    MeshBuilder& Lathe(Vec3 base, std::span<const Vec2> profile);
 
     // A round-ended hose through the points.
     MeshBuilder& Tube(std::span<const Vec3> path, float radius);

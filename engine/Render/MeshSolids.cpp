@@ -102,18 +102,6 @@ MeshBuilder& MeshBuilder::Ring(Vec3 center, float radius, float thickness)
     return Revolve({center}, profile);
 }
 
-MeshBuilder& MeshBuilder::Lathe(Vec3 base, std::span<const Vec2> points)
-{
-    std::vector<ProfilePoint> profile;
-    for (std::size_t i = 0; i < points.size(); ++i)
-    {
-        const Vec2 before = points[i == 0 ? i : i - 1];
-        const Vec2 after = points[std::min(i + 1, points.size() - 1)];
-        profile.push_back({points[i], SideNormal(before, points[i], after)});
-    }
-    return Revolve({base}, profile);
-}
-
 // A ball that is cut into its eight octants, which are then pulled apart.
 MeshBuilder& MeshBuilder::Box(Vec3 center, Vec3 size, float cornerRadius)
 {

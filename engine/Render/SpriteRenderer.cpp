@@ -40,7 +40,7 @@ void SpriteRenderer::Draw(WorldPass& pass)
 
     const Vec2 repeats(TileSize.x > 0 ? size.x / TileSize.x : 1, TileSize.y > 0 ? size.y / TileSize.y : 1);
     const auto vertexAt = [&](float x, float y) {
-        return Vertex{corner + across * x + along * y, Picture->Uv(Vec2(FlipX ? 1 - x : x, y) * repeats), Tint};
+        return Vertex{corner + across * x + along * y, Picture->Uv(Vec2(x, y) * repeats), Tint};
     };
     pass.Add({.Picture = Picture->Sheet.get(),
               .SortingOrder = SortingOrder,

@@ -34,7 +34,6 @@ public:
     Facing Orientation;
     Vec2 Pivot{0.5f}; // the point that lies on its object, from the bottom left
     Vec2 TileSize{0}; // along an axis on which this is not 0, a whole picture repeats instead of stretching
-    bool FlipX = false;
     Color Tint = WHITE;
     Blend Blending = Blend::Alpha;
     Hazing Haze = Hazing::Fade;

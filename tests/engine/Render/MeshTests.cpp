@@ -27,7 +27,6 @@ TEST_F(MeshTest, EverySolidIsClosedFacesOutwardAndHasItsVolume)
     static constexpr Vec3 HERE(3, -2, 1);
     static constexpr float BALL = 4 * PI / 3;
     static const std::vector<Vec2> square{{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
-    static const std::vector<Vec2> spike{{0, 0}, {1, 0}, {1, 0}, {0, 3}};
     static const std::vector<Vec3> path{HERE, HERE + Vec3(1, 0, 0), HERE + Vec3(2, 0, 0)};
     const struct
     {
@@ -53,7 +52,6 @@ TEST_F(MeshTest, EverySolidIsClosedFacesOutwardAndHasItsVolume)
          6},
         {"disc", [](MeshBuilder& m) { m.Disc(HERE, 1, 2, 0.05f); }, 2 * PI},
         {"ring", [](MeshBuilder& m) { m.Ring(HERE, 3, 2); }, 6 * PI * PI},
-        {"lathe", [](MeshBuilder& m) { m.Lathe(HERE, spike); }, PI},
         {"tube", [](MeshBuilder& m) { m.Tube(path, 1); }, BALL + 2 * PI},
         {"pillow", [](MeshBuilder& m) { m.Pillow(HERE, square, 3); }, 8},
     };

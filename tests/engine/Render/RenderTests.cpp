@@ -168,26 +168,21 @@ TEST_F(RenderTest, TheOverlayIsClippedAndShowsWhatWasWrittenToAnAtlas)
     EXPECT_EQ(ColorAt(graphics.ReadPixels(), {10, 10}), ToHex(Color::Hex(0x33CC00)));
 }
 
-TEST_F(RenderTest, APictureIsPaintedOnlyForAFrameThatIsDrawnAndMayBeAPhotograph)
+TEST_F(RenderTest, APictureIsPaintedOnlyForAFrameThatIsDrawn)
 {
     int timesPainted = 0;
-    const SpriteRef portrait = WholeSprite(std::make_shared<Texture>(64, 64, [&] {
+    const SpriteRef snow = WholeSprite(std::make_shared<Texture>(8, 8, [&] {
         ++timesPainted;
-        const Transform pose;
-        WorldPass pass;
-        pass.Begin(View({.Position = {0, 0, -5}}, {.OrthographicSize = 2}, {64, 64}), CLEAR);
-        pass.Add(BALL, {&pose, 1});
-        return Use<Graphics>().Photograph(pass);
+        return Pixels::Filled(8, 8, 255);
     }));
-    portrait->Preload();
+    snow->Preload();
     RunFrames(3);
     EXPECT_EQ(timesPainted, 0);
     ASSERT_TRUE(DrawOffscreen());
     EXPECT_EQ(timesPainted, 1);
 
-    At({0, 0, 0}).Add<SpriteRenderer>(portrait, Vec2(4));
-    EXPECT_EQ(Seen({0, 0, 0}), ToHex(RED));
-    EXPECT_EQ(Seen({1.7f, 1.7f, 0}), ToHex(BLUE));
+    At({0, 0, 0}).Add<SpriteRenderer>(snow, Vec2(4));
+    EXPECT_EQ(Seen({0, 0, 0}), ToHex(WHITE));
     EXPECT_EQ(timesPainted, 1);
 }
 
