@@ -30,11 +30,6 @@ void SetEnabled(bool enabled)
     isEnabled = enabled;
 }
 
-bool IsEnabled()
-{
-    return isEnabled;
-}
-
 const std::deque<Entry>& History()
 {
     return history;

@@ -37,7 +37,6 @@ inline void Error(std::string_view message)
 
 // While switched off, nothing is printed or kept.
 void SetEnabled(bool enabled);
-bool IsEnabled();
 
 // The latest entries, oldest first.
 const std::deque<Entry>& History();

@@ -44,6 +44,5 @@ private:
 struct Contact
 {
     BoxCollider& Other;
-    float SecondsAgo; // game time from the moment of the meeting to the end of this step
 };
 } // namespace Engine

@@ -1,6 +1,5 @@
 #include "engine/Physics/Physics.h"
 
-#include "engine/Core/Time.h"
 #include "engine/Scene/GameObject.h"
 
 #include <glm/common.hpp>
@@ -114,7 +113,7 @@ std::vector<Physics::Meeting> Physics::Sweep()
     return meetings;
 }
 
-void Physics::Deliver(Pair pair, void (Component::*hook)(const Contact&), float secondsAgo)
+void Physics::Deliver(Pair pair, void (Component::*hook)(const Contact&))
 {
     // An earlier contact of the same move may have switched either of them off.
     const Handle<BoxCollider> first = FindCollider(pair.First);
@@ -122,7 +121,7 @@ void Physics::Deliver(Pair pair, void (Component::*hook)(const Contact&), float 
     const auto tell = [&](const Handle<BoxCollider>& own, const Handle<BoxCollider>& other) {
         for (std::size_t i = 0; own && other && i < own->Object().Components().size(); ++i)
             if (Component& component = *own->Object().Components()[i]; component.IsActiveAndEnabled())
-                (component.*hook)(Contact{*other, secondsAgo});
+                (component.*hook)(Contact{*other});
     };
     tell(first, second);
     tell(second, first);
@@ -132,14 +131,14 @@ void Physics::SettleContacts()
 {
     PlaceProxies();
     for (const Meeting& meeting : Sweep())
-        Deliver(meeting.Colliders, &Component::OnTriggerEnter, (1 - meeting.Fraction) * Time::Delta());
+        Deliver(meeting.Colliders, &Component::OnTriggerEnter);
 }
 
 void Physics::Step()
 {
     SettleContacts();
     for (const Pair pair : std::vector(m_touching))
-        Deliver(pair, &Component::OnTriggerStay, 0);
+        Deliver(pair, &Component::OnTriggerStay);
 }
 
 bool Physics::OverlapsCapsule(Vec3 from, Vec3 to, float radius, LayerMask layers) const

@@ -60,7 +60,7 @@ private:
     BoxCollider* FindCollider(std::uint64_t id) const;
     void PlaceProxies();
     std::vector<Meeting> Sweep();
-    void Deliver(Pair pair, void (Component::*hook)(const Contact&), float secondsAgo);
+    void Deliver(Pair pair, void (Component::*hook)(const Contact&));
 
     std::vector<Proxy> m_proxies; // by ascending id
     std::vector<Pair> m_touching;

@@ -57,13 +57,6 @@ void GameObject::SetParent(GameObject& parent)
     RefreshActive();
 }
 
-void GameObject::SetSiblingIndex(std::size_t index)
-{
-    auto& siblings = m_parent->m_children;
-    std::unique_ptr<GameObject> self = Detach();
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), std::move(self));
-}
-
 void GameObject::KeepAcrossScenes()
 {
     if (GameObject& root = Use<Scenes>().PersistentRoot(); !IsWithin(root))

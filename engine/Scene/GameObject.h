@@ -36,7 +36,6 @@ public:
     // Becomes the last child of `parent`, and keeps its local transform.
     void SetParent(GameObject& parent);
     void SetAsLastSibling() { SetParent(*m_parent); }
-    void SetSiblingIndex(std::size_t index);
     void KeepAcrossScenes();
 
     void SetActive(bool active);

@@ -37,20 +37,10 @@ void Preferences::SetString(std::string_view key, std::string_view value)
     m_values.Texts.emplace(key, value);
 }
 
-bool Preferences::HasKey(std::string_view key) const
-{
-    return m_values.Integers.contains(key) || m_values.Texts.contains(key);
-}
-
 void Preferences::DeleteKey(std::string_view key)
 {
     m_values.Integers.erase(std::string(key));
     m_values.Texts.erase(std::string(key));
-}
-
-void Preferences::DeleteAll()
-{
-    m_values = {};
 }
 
 void Preferences::Save()

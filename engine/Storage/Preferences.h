@@ -26,9 +26,7 @@ public:
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
 
-    bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
-    void DeleteAll();
 
     // A write that fails is logged, and tried again at the next occasion.
     void Save();

@@ -10,11 +10,6 @@ namespace Engine
 {
 namespace
 {
-bool ExistsUnder(const std::string& folder, std::string_view file)
-{
-    return IsContainedPath(file) && IsFile(fmt::format("{}/{}", folder, file));
-}
-
 Result<std::string> ReadUnder(const std::string& folder, std::string_view file)
 {
     if (!IsContainedPath(file))
@@ -25,7 +20,7 @@ Result<std::string> ReadUnder(const std::string& folder, std::string_view file)
 
 bool Resources::Exists(std::string_view file) const
 {
-    return ExistsUnder(m_folder + "/assets", file);
+    return IsContainedPath(file) && IsFile(fmt::format("{}/assets/{}", m_folder, file));
 }
 
 Result<std::string> Resources::ReadBytes(std::string_view file) const
@@ -38,11 +33,6 @@ Result<std::string> Resources::ReadText(std::string_view path) const
     return ReadBytes(fmt::format("{}.json", path));
 }
 
-bool Resources::HasPicture(std::string_view path) const
-{
-    return ExistsUnder(m_folder + "/pictures", fmt::format("{}.png", path));
-}
-
 Result<std::string> Resources::ReadPicture(std::string_view path) const
 {
     return ReadUnder(m_folder + "/pictures", fmt::format("{}.png", path));
@@ -52,7 +42,8 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
 {
     std::vector<std::string> names;
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(fmt::format("{}/assets/{}", m_folder, folder), ignored))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(fmt::format("{}/assets/{}", m_folder, folder), ignored))
         if (entry.path().extension() == extension)
             names.push_back(entry.path().stem());
     std::ranges::sort(names);

@@ -21,7 +21,6 @@ public:
     Result<std::string> ReadText(std::string_view path) const;
 
     // The PNG that was drawn from the SVG of that path: "UI/Icons/Coin".
-    bool HasPicture(std::string_view path) const;
     Result<std::string> ReadPicture(std::string_view path) const;
 
     // The names, without their extension and in alphabetical order, of the files or pictures in a folder.

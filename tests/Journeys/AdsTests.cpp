@@ -1,6 +1,5 @@
 #include "engine/Audio/Audio.h"
 #include "framework/Ads/AdsManager.h"
-#include "tests/Support/JournalReader.h"
 #include "tests/Support/ManagersJourney.h"
 
 #include <gmock/gmock.h>
@@ -13,27 +12,18 @@ namespace
 class AdsJourney : public ManagersJourney
 {
 protected:
-    void GoHome(const std::string& settings = "{}")
-    {
-        Boot(settings);
-        Profile().SetIsTutorialSongCompleted(true);
-        Profile().UserData.IsFirstUnlockedSong = true;
-        MakeDailySong(9);
-        ASSERT_TRUE(Reaches("MenuHome"));
-    }
-
     void WatchRewardedAd(std::string_view handler, std::optional<int> song = {})
     {
         SCOPED_TRACE(handler);
         ASSERT_TRUE(Press(handler, song));
-        ASSERT_NO_FATAL_FAILURE(WatchAd());
-        Game().Step(0.3);
+        ASSERT_TRUE(WatchAd());
     }
 };
 
 TEST_F(AdsJourney, RewardedPlacementsPayOutOfTheBox)
 {
-    GoHome();
+    BootPastFirstPick(9);
+    ASSERT_TRUE(Reaches("MenuHome"));
     const int coins = Profile().Coin();
     ASSERT_TRUE(Press("OnButtonCoin"));
     WatchRewardedAd("OnButtonCoinAds");
@@ -52,9 +42,9 @@ TEST_F(AdsJourney, RewardedPlacementsPayOutOfTheBox)
     // Nobody steers, so the cat soon misses a note.
     Profile().SetLifeAmount(0);
     ASSERT_TRUE(Press("OnButtonStartGame"));
-    ASSERT_TRUE(RunUntil([&] { return FindButton("OnButtonReviveAds").has_value(); }, 60));
+    ASSERT_TRUE(Offers("OnButtonReviveAds", 60));
     WatchRewardedAd("OnButtonReviveAds");
-    EXPECT_TRUE(RunUntil([&] { return FindButton("OnButtonResumeGame").has_value(); }));
+    EXPECT_TRUE(Offers("OnButtonResumeGame"));
 
     const JournalReader journal = Analytics();
     EXPECT_THAT(journal.Params("ads_rewarded_closed"),
@@ -107,7 +97,7 @@ TEST_F(AdsJourney, AnAppOpenAdGreetsLaterLaunchesOnly)
     EXPECT_EQ(Analytics().Count("ads_appopen_show"), 0);
 
     Launch(settings);
-    ASSERT_TRUE(RunUntil([&] { return Game().Ad() == "app_open"; }));
+    ASSERT_TRUE(ShowsAd("app_open"));
     ASSERT_TRUE(Press("CloseAd"));
     EXPECT_TRUE(Reaches("MainGame"));
 }

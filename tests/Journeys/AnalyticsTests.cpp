@@ -1,4 +1,3 @@
-#include "tests/Support/JournalReader.h"
 #include "tests/Support/ManagersJourney.h"
 
 #include <gmock/gmock.h>
@@ -12,8 +11,6 @@ namespace
 class AnalyticsJourney : public ManagersJourney
 {
 protected:
-    JournalReader Attribution() const { return JournalReader(m_data.Read("attribution.jsonl")); }
-
     std::vector<std::string> GameEvents() const
     {
         return Analytics().Names({"ads_", "ad_impression", "zk_ad_impression", "user_property"});
@@ -46,8 +43,7 @@ TEST_F(AnalyticsJourney, AFirstRunLeavesItsStoryInBothJournals)
 
 TEST_F(AnalyticsJourney, ALostRunFailsThenEndsAndItsReplayStartsTwice)
 {
-    Boot();
-    Profile().SetIsTutorialSongCompleted(true);
+    BootPastTutorial();
     Profile().UserData.IsShowedFisrtResultTutPopUp = true;
     ASSERT_TRUE(Reaches("MenuHome"));
     Profile().SetLifeAmount(0);

@@ -16,8 +16,7 @@ protected:
     // The first launch, on which nothing is offered yet.
     void SetUp() override
     {
-        Boot();
-        Profile().SetIsTutorialSongCompleted(true);
+        BootPastTutorial();
         ASSERT_TRUE(Shows("UI_PopUp_ListSong"));
         ASSERT_FALSE(IsShown(CALENDAR));
     }
@@ -72,11 +71,11 @@ TEST_F(DailyRewardJourney, AnAdDoublesTheCoins)
     ASSERT_TRUE(IsOfferedAt("2027-01-06T10:00:00"));
     const int coins = Profile().Coin();
     ASSERT_TRUE(Press("OnButtonAdsClaim"));
-    WatchAd();
+    ASSERT_TRUE(WatchAd());
     ASSERT_TRUE(RunUntil([this] { return !IsShown(CALENDAR); }));
     EXPECT_EQ(Profile().Coin(), coins + 2 * Pack(0).amount);
     for (const char* event : {"popup_dailyreward_show", "view_ads_to_dailyreward", "popup_dailyreward_close"})
-        EXPECT_EQ(TimesLogged(event), 1) << event;
+        EXPECT_EQ(Analytics().Count(event), 1) << event;
 }
 
 TEST_F(DailyRewardJourney, AnAdThatSucceedsAfterThePlainClaimGivesNoSecondPack)
@@ -85,7 +84,7 @@ TEST_F(DailyRewardJourney, AnAdThatSucceedsAfterThePlainClaimGivesNoSecondPack)
     const int coins = Profile().Coin();
     ASSERT_TRUE(Press("OnButtonAdsClaim"));
     Use<Scenes>().Find<UI_PopUp_DailyReward>()->OnButtonDefaultClaim();
-    WatchAd();
+    ASSERT_TRUE(WatchAd());
     Game().Step(2);
     EXPECT_EQ(Profile().Coin(), coins + Pack(0).amount);
     EXPECT_EQ(DailyRewardController::NextRewardIndex(), 1);

@@ -69,9 +69,9 @@ TEST_F(ResultScreen, BanksTheRunAndMarksOnlyARealRecord)
     ASSERT_TRUE(Reaches("MenuHome"));
 
     ASSERT_TRUE(Relaunch());
-    EXPECT_EQ(Profile().Coin, 28);
-    EXPECT_EQ(Profile().StarCollected, 2);
-    EXPECT_TRUE(Profile().ListSongOwned.empty());
+    EXPECT_EQ(UserData().Coin, 28);
+    EXPECT_EQ(UserData().StarCollected, 2);
+    EXPECT_TRUE(UserData().ListSongOwned.empty());
 }
 
 TEST_F(ResultScreen, ThreeStarsUnlockTheFirstLockedSongThatIsNotTheDailyOne)
@@ -84,7 +84,7 @@ TEST_F(ResultScreen, ThreeStarsUnlockTheFirstLockedSongThatIsNotTheDailyOne)
     ASSERT_TRUE(IsAboutToPlay(prize));
 
     ASSERT_TRUE(Relaunch());
-    EXPECT_EQ(Profile().ListSongOwned, std::vector{prize});
+    EXPECT_EQ(UserData().ListSongOwned, std::vector{prize});
 }
 
 TEST_F(ResultScreen, NextPlaysTheDailySongFreeAndAsksAnAdForALockedOne)
@@ -105,7 +105,7 @@ TEST_F(ResultScreen, NextPlaysTheDailySongFreeAndAsksAnAdForALockedOne)
     EXPECT_EQ(Analytics().Count("view_ads_to_unlock_next_song"), 1);
 
     ASSERT_TRUE(Relaunch());
-    EXPECT_EQ(Profile().ListSongOwned, std::vector{next});
+    EXPECT_EQ(UserData().ListSongOwned, std::vector{next});
 }
 
 TEST_F(ResultScreen, EveryThirdInterstitialUnlocksASongEvenAcrossLaunches)
@@ -115,7 +115,7 @@ TEST_F(ResultScreen, EveryThirdInterstitialUnlocksASongEvenAcrossLaunches)
     for (int closed = 1; closed <= 3; ++closed)
     {
         EndRun(1);
-        ASSERT_TRUE(WatchAd());
+        ASSERT_TRUE(WatchAd("interstitial"));
         ASSERT_TRUE(Shows("UI_PopUp_FreeSong"));
         ASSERT_TRUE(Press("OnButtonClosePopUp"));
         EXPECT_TRUE(Game().PopUps().empty());
@@ -145,9 +145,9 @@ TEST_F(ResultScreen, TheRemoteSwitchUnlocksASongOnlyForASongsFirstThreeStars)
     const int prize = FirstLockedSong();
     EndRun(3);
     EXPECT_TRUE(Owns(prize));
-    const std::size_t owned = Profile().ListSongOwned.size();
+    const std::size_t owned = UserData().ListSongOwned.size();
     EndRun(3);
-    EXPECT_EQ(Profile().ListSongOwned.size(), owned);
+    EXPECT_EQ(UserData().ListSongOwned.size(), owned);
 }
 
 TEST_F(ResultScreen, WithNothingToPlayNextThereIsNoNextButton)
@@ -167,11 +167,11 @@ TEST_F(ResultScreen, ANewCatFillsStepByStepAndIsThenUnlockedByAnAd)
     ASSERT_TRUE(LaunchAs(Veteran()));
     EndRun(1);
     Controller().CheckShowNewCharacter();
-    const int cat = Profile().NewCharacterProgress.x;
+    const int cat = UserData().NewCharacterProgress.x;
     EXPECT_EQ(Tunefurs::CatShopDatabase::Instance().GetCat(cat)->Price.Type, Tunefurs::PriceType::Ads);
     for (const int percent : {20, 40, 60})
     {
-        EXPECT_EQ(Profile().NewCharacterProgress, (IntPair{cat, percent}));
+        EXPECT_EQ(UserData().NewCharacterProgress, (IntPair{cat, percent}));
         ASSERT_TRUE(Press("OnButtonClose"));
         Controller().CheckShowNewCharacter();
     }
@@ -179,13 +179,13 @@ TEST_F(ResultScreen, ANewCatFillsStepByStepAndIsThenUnlockedByAnAd)
     Game().Step(1);
     ASSERT_TRUE(Press("OnButtonProgressAds"));
     ASSERT_TRUE(WatchAd());
-    ASSERT_TRUE(RunUntil([&] { return FindButton("OnButtonUnlock").has_value(); }));
+    ASSERT_TRUE(Offers("OnButtonUnlock"));
     EXPECT_FALSE(FindButton("OnButtonClose")) << "No thanks comes later";
     ASSERT_TRUE(Press("OnButtonUnlock"));
     ASSERT_TRUE(WatchAd());
 
     EXPECT_TRUE(Game().PopUps().empty());
-    EXPECT_EQ(Profile().CurrentCatID, cat);
+    EXPECT_EQ(UserData().CurrentCatID, cat);
     EXPECT_TRUE(Controller().iconNewCharacterUnlocked->IsActiveAndEnabled());
     Game().Step(5);
     EXPECT_FALSE(Controller().iconNewCharacterUnlocked->IsActiveAndEnabled());
@@ -198,11 +198,11 @@ TEST_F(ResultScreen, AFullCatThatWasTurnedDownGivesWayToAnother)
     Controller().CheckShowNewCharacter();
     for (int round = 0; round < 8; ++round)
     {
-        const int refused = Profile().NewCharacterProgress.x;
-        Profile().NewCharacterProgress.y = 100;
+        const int refused = UserData().NewCharacterProgress.x;
+        UserData().NewCharacterProgress.y = 100;
         Controller().CheckShowNewCharacter();
-        EXPECT_NE(Profile().NewCharacterProgress.x, refused);
-        EXPECT_EQ(Profile().NewCharacterProgress.y, 20);
+        EXPECT_NE(UserData().NewCharacterProgress.x, refused);
+        EXPECT_EQ(UserData().NewCharacterProgress.y, 20);
     }
 }
 } // namespace

@@ -7,7 +7,6 @@
 #include "game/MainGame/Road/RoadMesh.h"
 #include "game/MainGame/Themes/ThemeCatControl.h"
 #include "game/MainGame/Themes/ThemesInGameDatabase.h"
-#include "tests/Support/JournalReader.h"
 #include "tests/Support/RunJourney.h"
 
 using namespace Zendrik;
@@ -59,7 +58,6 @@ class TheRun : public RunJourney
 protected:
     void SetUp() override { GoHome(); }
 
-    JournalReader Journal() const { return JournalReader(m_data.Read("analytics.jsonl")); }
     static Vec3 CatPosition() { return Cat().Trans().WorldPosition(); }
 
     // With no finger on the screen.
@@ -100,7 +98,7 @@ TEST_F(TheRun, APerfectOneEndsInTheResultWithItsScoreAndStars)
     EXPECT_EQ(Record::Coin, TF_GameConfig::Instance().FinishCoinRows);
     Game().Step(1);
     EXPECT_EQ(Profile().Music_GetStarTaked(SONG_ID), 3);
-    EXPECT_EQ(Journal().Count("song_end"), 1);
+    EXPECT_EQ(Analytics().Count("song_end"), 1);
 }
 
 TEST_F(TheRun, AFishOffCentreIsGreatAndRestartsTheBonus)
@@ -168,7 +166,7 @@ TEST_F(TheRun, ADeathSpendsALifeAndProtectsForThreeSeconds)
     EXPECT_EQ(Profile().LifeAmount(), 0);
     Game().Step(2.9);
     EXPECT_TRUE(Record::IsImmortal && Record::IsPlaying());
-    EXPECT_EQ(Journal().Count("song_fail"), 2); // once for each missed note
+    EXPECT_EQ(Analytics().Count("song_fail"), 2); // once for each missed note
 
     ASSERT_TRUE(Shows("UI_PopUp_Continue"));
     EXPECT_LT(CatPosition().y, -3);
@@ -193,7 +191,7 @@ TEST_F(TheRun, AnAdBuysAContinueAfterASpikeAndANoteCanBeMissedAgain)
         DragCatTo(0);
         ASSERT_TRUE(RunUntil([] { return Road().FindFirstNoteActive()->IsMissed; }));
         Pause();
-        EXPECT_EQ(Journal().Count("song_fail"), misses);
+        EXPECT_EQ(Analytics().Count("song_fail"), misses);
         Resume();
     }
 }

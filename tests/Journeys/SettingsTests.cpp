@@ -18,8 +18,7 @@ class SettingsJourney : public ManagersJourney
 protected:
     void GoHome(const std::string& settings = "{}")
     {
-        Boot(settings);
-        Profile().SetIsTutorialSongCompleted(true);
+        BootPastTutorial(settings);
         Profile().UserData.CountShowDailyReward = 0;
         ASSERT_TRUE(Shows("UI_PopUp_ListSong"));
     }
@@ -96,14 +95,17 @@ TEST_F(SettingsJourney, EveryFinishedCoinAdPaysAndASkippedOneDoesNot)
         for (int ad = 0; ad < 2; ++ad)
         {
             ASSERT_TRUE(Press("OnButtonCoinAds"));
-            WatchAd();
+            if (paid > 0)
+                ASSERT_TRUE(WatchAd());
+            else // a skipped ad closes itself
+                ASSERT_TRUE(ShowsAd("rewarded") && RunUntil([this] { return Game().Ad().empty(); }, 3.2));
             Game().Step(0.5);
         }
         const int quantity = Use<Scenes>().Find<UI_PopUp_CoinAds>()->coinQuantity;
         EXPECT_GT(quantity, 0);
         EXPECT_EQ(Profile().Coin(), coins + paid * quantity);
     }
-    EXPECT_EQ(TimesLogged("view_ads_to_get_coin_reward_home"), 2);
+    EXPECT_EQ(Analytics().Count("view_ads_to_get_coin_reward_home"), 2);
 }
 
 TEST_F(SettingsJourney, TheHomeScreenKeepsClearOfTheBanner)

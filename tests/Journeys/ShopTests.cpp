@@ -69,35 +69,35 @@ protected:
 TEST_F(Shop, SellsACatForExactlyItsPriceAndNoLess)
 {
     const CatShopModel cat = CatPriced(PriceType::VIP);
-    Profile().Coin = cat.Price.Value - 1;
+    UserData().Coin = cat.Price.Value - 1;
     ASSERT_TRUE(Open());
     ASSERT_TRUE(Browse(cat.ID));
     ASSERT_TRUE(Press("OnButtonBuyCoin"));
     EXPECT_EQ(Game().PopUps().size(), 2u);
-    EXPECT_EQ(Profile().Coin, cat.Price.Value - 1);
-    EXPECT_TRUE(Profile().ListCatIDUnlocked.empty());
+    EXPECT_EQ(UserData().Coin, cat.Price.Value - 1);
+    EXPECT_TRUE(UserData().ListCatIDUnlocked.empty());
     ASSERT_TRUE(Press("OnButtonClosePopUp"));
 
-    Profile().Coin = cat.Price.Value;
+    UserData().Coin = cat.Price.Value;
     ASSERT_TRUE(Press("OnButtonBuyCoin"));
     Game().Step(1);
     EXPECT_FALSE(FindButton("OnButtonBuyCoin"));
 
     ASSERT_TRUE(Relaunch());
-    EXPECT_EQ(Profile().Coin, 0);
-    EXPECT_EQ(Profile().CurrentCatID, cat.ID);
-    EXPECT_EQ(Profile().ListCatIDUnlocked, std::vector{cat.ID});
+    EXPECT_EQ(UserData().Coin, 0);
+    EXPECT_EQ(UserData().CurrentCatID, cat.ID);
+    EXPECT_EQ(UserData().ListCatIDUnlocked, std::vector{cat.ID});
 }
 
 TEST_F(Shop, ASecondTapDuringTheUnlockIsNotChargedAndMovingOnKeepsTheNextCatsButton)
 {
     const CatShopModel cat = CatPriced(PriceType::VIP);
-    Profile().Coin = 2 * cat.Price.Value;
+    UserData().Coin = 2 * cat.Price.Value;
     ASSERT_TRUE(Open());
     ASSERT_TRUE(Browse(cat.ID));
     ASSERT_TRUE(Press("OnButtonBuyCoin"));
     ASSERT_TRUE(Press("OnButtonBuyCoin"));
-    EXPECT_EQ(Profile().Coin, cat.Price.Value);
+    EXPECT_EQ(UserData().Coin, cat.Price.Value);
 
     ASSERT_TRUE(Press("OnButtonPick"));
     Game().Step(1);
@@ -115,17 +115,17 @@ TEST_F(Shop, CountsAdsForACatAcrossLaunchesAndUnlocksItWithTheLast)
         ASSERT_TRUE(Press("OnButtonWatchAds"));
         ASSERT_TRUE(WatchAd());
         ASSERT_TRUE(Relaunch());
-        EXPECT_EQ(Profile().CurrentCatID, watched == cat.Price.Value ? cat.ID : 0) << watched;
+        EXPECT_EQ(UserData().CurrentCatID, watched == cat.Price.Value ? cat.ID : 0) << watched;
         ASSERT_TRUE(Pick(1));
     }
-    EXPECT_EQ(Profile().ListCatIDUnlocked, std::vector{cat.ID});
+    EXPECT_EQ(UserData().ListCatIDUnlocked, std::vector{cat.ID});
 }
 
 TEST_F(Shop, TriesCatsOnAndLeavesTheOneInUse)
 {
     const int owned = CatPriced(PriceType::VIP).ID;
     const int locked = CatPriced(PriceType::Ads).ID;
-    Profile().ListCatIDUnlocked = {owned};
+    UserData().ListCatIDUnlocked = {owned};
     const auto& preview = Engine::Use<Engine::Scenes>().Root().AddChild("Watcher").Add<PreviewWatcher>();
 
     ASSERT_TRUE(Open());
@@ -158,7 +158,7 @@ TEST_F(Shop, ListsAGiftCatOnlyOnceItHasBeenGiven)
     EXPECT_EQ(claims, 1);
 
     const int gift = CatPriced(PriceType::FirstWinGame).ID;
-    EXPECT_EQ(Profile().CurrentCatID, gift);
+    EXPECT_EQ(UserData().CurrentCatID, gift);
     ASSERT_TRUE(Open());
     EXPECT_TRUE(CardOf(gift));
     EXPECT_FALSE(CardOf(CatPriced(PriceType::DailyReward).ID));

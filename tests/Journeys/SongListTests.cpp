@@ -20,13 +20,7 @@ class SongListJourney : public ManagersJourney
 {
 protected:
     // A player who has finished the tutorial and, unless told otherwise, made the free first pick.
-    void Prepare(const std::string& settings = "{}")
-    {
-        Boot(settings);
-        Profile().SetIsTutorialSongCompleted(true);
-        Profile().UserData.IsFirstUnlockedSong = true;
-        MakeDailySong(DAILY);
-    }
+    void Prepare(const std::string& settings = "{}") { BootPastFirstPick(DAILY, settings); }
 
     void GoHome()
     {
@@ -77,8 +71,7 @@ TEST_F(SongListJourney, TheFirstPickIsFreeAndTheNextCostsAnAd)
     The<QP_UISongList>().m_scroller->JumpTo(600);
     ASSERT_TRUE(Press("OnButtonPlayAds", 5));
     EXPECT_EQ(Profile().UserData.ListSongOwned, Ids{4});
-    Game().Step(3.5);
-    ASSERT_TRUE(Press("CloseAd"));
+    ASSERT_TRUE(WatchAd());
     ASSERT_TRUE(Reaches("MainGame"));
     EXPECT_EQ(Manager().CurrentSong->ID, 5);
 

@@ -38,8 +38,8 @@ TEST_F(StartupJourney, TheTutorialComesFirstAndHomeOnceItIsDone)
     ASSERT_TRUE(Reaches("MenuHome"));
     EXPECT_EQ(Manager().CurrentSong->ID, 3);
     Quit();
-    EXPECT_EQ(TimesLogged("first_game_open"), 1);
-    EXPECT_EQ(TimesLogged("game_open"), 3);
+    EXPECT_EQ(Analytics().Count("first_game_open"), 1);
+    EXPECT_EQ(Analytics().Count("game_open"), 3);
 }
 
 TEST_F(StartupJourney, RemoteValuesPickTheTutorialAndItsCat)

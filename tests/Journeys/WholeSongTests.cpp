@@ -15,10 +15,10 @@ TEST_F(FirstLaunch, LeadsThroughTheTutorialToASecondSongThatIsAGift)
     Launch();
     ASSERT_TRUE(PlayThrough());
     const int coins = TF_GamePlay::Coin;
-    ASSERT_TRUE(WatchAd());
+    ASSERT_TRUE(WatchAd("interstitial"));
 
     EXPECT_TRUE(Game().PopUps().empty());
-    EXPECT_TRUE(Profile().ListSongOwned.empty()) << "the tutorial's three stars unlock nothing";
+    EXPECT_TRUE(UserData().ListSongOwned.empty()) << "the tutorial's three stars unlock nothing";
     EXPECT_TRUE(FindButton("OnButtonNextSong"));
     EXPECT_FALSE(FindButton("OnButtonHome") || FindButton("OnButtonReplay"));
     EXPECT_EQ(Analytics().Count("first_game_result"), 1);
@@ -29,8 +29,8 @@ TEST_F(FirstLaunch, LeadsThroughTheTutorialToASecondSongThatIsAGift)
     ASSERT_TRUE(Relaunch());
     EXPECT_TRUE(Owns(LOCKED_SONG));
     EXPECT_GT(coins, 0);
-    EXPECT_EQ(Profile().Coin, coins);
-    EXPECT_EQ(Profile().StarCollected, 3);
+    EXPECT_EQ(UserData().Coin, coins);
+    EXPECT_EQ(UserData().StarCollected, 3);
     EXPECT_TRUE(ScrollTo("OnButtonPlayAds")) << "only the first pick is free";
 }
 
@@ -58,10 +58,10 @@ TEST_F(PreGameMenu, GivesALifeForAnAd)
     ASSERT_TRUE(LaunchAs(ReturningPlayer()));
     ASSERT_TRUE(Pick(1));
     ASSERT_TRUE(Press("OnButtonLifeAds"));
-    EXPECT_EQ(Profile().LifeAmount, 3);
+    EXPECT_EQ(UserData().LifeAmount, 3);
     ASSERT_TRUE(WatchAd());
 
     ASSERT_TRUE(Relaunch());
-    EXPECT_EQ(Profile().LifeAmount, 4);
+    EXPECT_EQ(UserData().LifeAmount, 4);
 }
 } // namespace

@@ -3,10 +3,8 @@
 #include "engine/Storage/Resources.h"
 #include "engine/Storage/SaveStore.h"
 #include "framework/GameConfig/RemoteConfigDataModel.h"
-#include "framework/Manager/GameManager.h"
-#include "framework/Manager/ProfileManager.h"
 #include "tests/Soak/Soak.h"
-#include "tests/Support/Journey.h"
+#include "tests/Support/ManagersJourney.h"
 
 #include <fmt/core.h>
 
@@ -18,7 +16,7 @@ constexpr int SERVER_SONG = 4;
 constexpr const char* ODD_VALUES[] = {"0",    "-1",  "1",     "3",    "7",          "99",          "0.0001",
                                       "-2.5", "1e9", "-1e30", "1e38", "2147483647", "-2147483648", "null"};
 
-class FuzzSoak : public Journey
+class FuzzSoak : public ManagersJourney
 {
 protected:
     static int Rounds() { return SoakLength(6, 250); }
@@ -56,9 +54,7 @@ protected:
 
     void LaunchAtHome(const std::string& settings = "{}")
     {
-        Launch(settings);
-        Game().StepFrame();
-        ProfileManager::Instance().SetIsTutorialSongCompleted(true);
+        BootPastTutorial(settings);
         ASSERT_TRUE(Reaches("MenuHome", 40));
         Game().Step(0.5);
     }
@@ -81,7 +77,7 @@ protected:
 
     void PlayCached(const std::string& chart, const std::string& audio)
     {
-        const std::string name = "Music/" + GameManager::Instance().GetSongData(SERVER_SONG)->SongNameDownload;
+        const std::string name = "Music/" + Manager().GetSongData(SERVER_SONG)->SongNameDownload;
         m_data.Write(name + ".json", chart);
         m_data.Write(name + ".ogg", audio);
         TryToPlay(SERVER_SONG);

@@ -1,8 +1,7 @@
 #include "engine/Core/Random.h"
 #include "engine/Core/Screen.h"
-#include "framework/Manager/ProfileManager.h"
 #include "tests/Soak/Soak.h"
-#include "tests/Support/Journey.h"
+#include "tests/Support/ManagersJourney.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -11,7 +10,7 @@ using namespace Zendrik;
 
 namespace
 {
-class RandomPlaySoak : public Journey, public testing::WithParamInterface<const char*>
+class RandomPlaySoak : public ManagersJourney, public testing::WithParamInterface<const char*>
 {
 protected:
     void Relaunch()
@@ -19,10 +18,9 @@ protected:
         *m_options.Now += std::chrono::hours(m_random.Range(0, 30));
         m_options.Seed = m_random.Next();
         m_options.IsOffline = m_random.Range(0, 6) == 0;
-        Launch(fmt::format(
+        Boot(fmt::format(
             R"({{"Ads": {{"Outcome": "{}"}}, "RemoteConfig": {{"BannerPosition": "{}", "AppOpenEnable": "{}"}}}})",
             GetParam(), m_random.Range(0, 3), m_random.Range(0, 2) == 0));
-        Game().StepFrame();
     }
 
     Vec2 AnyPixel() { return Use<Screen>().Size() * Vec2(m_random.Range(0.0f, 1.0f), m_random.Range(0.0f, 1.0f)); }
@@ -75,7 +73,7 @@ protected:
 
     void CheckProfile()
     {
-        const UserDataModel& now = ProfileManager::Instance().UserData;
+        const UserDataModel& now = Profile().UserData;
         ASSERT_GE(now.Coin, 0);
         ASSERT_GE(now.LifeAmount, 0);
         ASSERT_GE(now.IsTutorialSongCompleted, m_before.IsTutorialSongCompleted);
@@ -106,7 +104,7 @@ TEST_P(RandomPlaySoak, NothingBreaksAndNothingIsLost)
         }
 
         // The next launch is past the tutorial, even if chance has not finished it.
-        ProfileManager::Instance().SetIsTutorialSongCompleted(true);
+        Profile().SetIsTutorialSongCompleted(true);
     }
 }
 

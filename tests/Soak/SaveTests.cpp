@@ -1,8 +1,7 @@
 #include "engine/Core/Random.h"
 #include "engine/Storage/FileSystem.h"
-#include "framework/Manager/ProfileManager.h"
 #include "tests/Soak/Soak.h"
-#include "tests/Support/Journey.h"
+#include "tests/Support/ManagersJourney.h"
 
 #include <gmock/gmock.h>
 
@@ -15,19 +14,18 @@ using namespace Zendrik;
 
 namespace
 {
-class SaveSoak : public Journey
+class SaveSoak : public ManagersJourney
 {
 protected:
     int CoinsAtLaunch()
     {
-        Launch();
-        Game().StepFrame();
-        return ProfileManager::Instance().Coin();
+        Boot();
+        return Profile().Coin();
     }
 
     void Save(int coins)
     {
-        ProfileManager::Instance().SetCoin(coins);
+        Profile().SetCoin(coins);
         Game().Background();
         Game().Foreground();
     }

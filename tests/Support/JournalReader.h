@@ -1,6 +1,8 @@
 // What a stand-in service has written to its journal so far.
 #pragma once
 
+#include "tests/Support/TemporaryFolder.h"
+
 #include <string>
 #include <vector>
 
@@ -8,6 +10,15 @@ class JournalReader
 {
 public:
     explicit JournalReader(const std::string& text);
+
+    static JournalReader OfAnalytics(const TemporaryFolder& data)
+    {
+        return JournalReader(data.Read("analytics.jsonl"));
+    }
+    static JournalReader OfAttribution(const TemporaryFolder& data)
+    {
+        return JournalReader(data.Read("attribution.jsonl"));
+    }
 
     // In order, all but those that begin with one of the prefixes.
     std::vector<std::string> Names(const std::vector<std::string>& ignoredPrefixes = {}) const;

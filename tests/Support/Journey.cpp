@@ -38,6 +38,16 @@ AssertionResult Journey::Shows(std::string_view popUp, double seconds)
     return RunUntil([&] { return IsShown(popUp); }, seconds);
 }
 
+AssertionResult Journey::Offers(std::string_view handler, double seconds)
+{
+    return RunUntil([&] { return FindButton(handler).has_value(); }, seconds);
+}
+
+AssertionResult Journey::ShowsAd(std::string_view kind, double seconds)
+{
+    return RunUntil([&] { return Game().Ad() == kind; }, seconds);
+}
+
 AssertionResult Journey::Press(std::string_view handler, std::optional<int> song)
 {
     constexpr float STILL = 2; // pixels a frame
@@ -49,6 +59,17 @@ AssertionResult Journey::Press(std::string_view handler, std::optional<int> song
     if (reached)
         Game().Tap(*place);
     return reached;
+}
+
+AssertionResult Journey::WatchAd(std::string_view kind)
+{
+    constexpr double WHOLE_AD = 3.1;
+    if (const AssertionResult shown = ShowsAd(kind); !shown)
+        return shown;
+    Game().Step(WHOLE_AD);
+    const AssertionResult closed = Press("CloseAd");
+    Game().Step(0.3);
+    return closed;
 }
 
 std::optional<Engine::Vec2> Journey::FindButton(std::string_view handler, std::optional<int> song)

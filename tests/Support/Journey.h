@@ -1,6 +1,8 @@
 // The real game on a data folder of its own, played as a player would: by the buttons that can be reached.
+// Each of these fixtures adds to the one before it: Journey, ManagersJourney, PlayerJourney, RunJourney.
 #pragma once
 
+#include "tests/Support/JournalReader.h"
 #include "tests/Support/TemporaryFolder.h"
 #include "tools/Driver/Driver.h"
 
@@ -21,12 +23,21 @@ protected:
     [[nodiscard]] testing::AssertionResult RunUntil(const std::function<bool()>& condition, double seconds = 15);
     [[nodiscard]] testing::AssertionResult Reaches(std::string_view scene, double seconds = 15);
     [[nodiscard]] testing::AssertionResult Shows(std::string_view popUp, double seconds = 15);
+    [[nodiscard]] testing::AssertionResult Offers(std::string_view handler, double seconds = 15);
+    [[nodiscard]] testing::AssertionResult ShowsAd(std::string_view kind, double seconds = 15);
 
     // Waits for the button of that handler to be within reach and to stand still, and taps it.
     [[nodiscard]] testing::AssertionResult Press(std::string_view handler, std::optional<int> song = {});
 
+    // Waits for a full-screen ad of that kind, and closes it once it has run to its end.
+    [[nodiscard]] testing::AssertionResult WatchAd(std::string_view kind = "rewarded");
+
     std::optional<Engine::Vec2> FindButton(std::string_view handler, std::optional<int> song = {});
     bool IsShown(std::string_view popUp);
+
+    // Over all launches.
+    JournalReader Analytics() const { return JournalReader::OfAnalytics(m_data); }
+    JournalReader Attribution() const { return JournalReader::OfAttribution(m_data); }
 
     TemporaryFolder m_data;
     Drive::Options m_options;

@@ -4,7 +4,6 @@
 #include "engine/Storage/Preferences.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Manager/ProfileManager.h"
-#include "tests/Support/JournalReader.h"
 #include "tests/Support/Journey.h"
 
 class ManagersJourney : public Journey
@@ -14,6 +13,7 @@ protected:
 
     static Zendrik::GameManager& Manager() { return Zendrik::GameManager::Instance(); }
     static Zendrik::ProfileManager& Profile() { return Zendrik::ProfileManager::Instance(); }
+    static Zendrik::UserDataModel& UserData() { return Profile().UserData; }
     static Engine::Preferences& Stored() { return Engine::Use<Engine::Preferences>(); }
 
     // Runs the first frame, in which the managers are set up.
@@ -29,15 +29,19 @@ protected:
         Boot();
     }
 
-    // Sits through the rewarded ad that is on its way, and closes it unless it has closed itself.
-    void WatchAd()
+    // The start-up has yet to choose a scene, and will choose the home scene.
+    void BootPastTutorial(const std::string& settings = "{}")
     {
-        ASSERT_TRUE(RunUntil([this] { return Game().Ad() == "rewarded"; }));
-        Game().Step(3.2);
-        if (!Game().Ad().empty())
-        {
-            ASSERT_TRUE(Press("CloseAd"));
-        }
+        Boot(settings);
+        Profile().SetIsTutorialSongCompleted(true);
+    }
+
+    // Likewise, and the free first pick of a song has been made.
+    void BootPastFirstPick(int dailySong, const std::string& settings = "{}")
+    {
+        BootPastTutorial(settings);
+        UserData().IsFirstUnlockedSong = true;
+        MakeDailySong(dailySong);
     }
 
     // Songs 1 to `count`, of which the first `freeCount` are free.
@@ -68,9 +72,4 @@ protected:
         Stored().SetString("daily_song_date_check", Engine::ToIso8601(Engine::Use<Engine::WallClock>().Now()));
         Stored().SetInt("daily_song_id", id);
     }
-
-    JournalReader Analytics() const { return JournalReader(m_data.Read("analytics.jsonl")); }
-
-    // How often analytics has heard of the event, over all launches.
-    int TimesLogged(const std::string& event) const { return Analytics().Count(event); }
 };

@@ -57,8 +57,8 @@ protected:
     }
 
     static Engine::GameObject& Scene() { return Engine::Use<Engine::Scenes>().Root(); }
-    JournalReader AnalyticsJournal() const { return JournalReader(m_data->Read("analytics.jsonl")); }
-    JournalReader AttributionJournal() const { return JournalReader(m_data->Read("attribution.jsonl")); }
+    JournalReader AnalyticsJournal() const { return JournalReader::OfAnalytics(*m_data); }
+    JournalReader AttributionJournal() const { return JournalReader::OfAttribution(*m_data); }
 
     Engine::HeadlessOptions m_options;
     std::optional<TemporaryFolder> m_data;

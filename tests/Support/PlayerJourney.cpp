@@ -1,8 +1,6 @@
 #include "tests/Support/PlayerJourney.h"
 
 #include "engine/Core/Screen.h"
-#include "framework/Manager/GameManager.h"
-#include "framework/Manager/ProfileManager.h"
 
 using testing::AssertionResult;
 using namespace Zendrik;
@@ -14,26 +12,21 @@ UserDataModel PlayerJourney::ReturningPlayer()
     return profile;
 }
 
-UserDataModel& PlayerJourney::Profile()
-{
-    return ProfileManager::Instance().UserData;
-}
-
 bool PlayerJourney::Owns(int songID)
 {
-    return ProfileManager::Instance().IsOwnSong(*GameManager::Instance().GetSongData(songID));
+    return Profile().IsOwnSong(*Manager().GetSongData(songID));
 }
 
 int PlayerJourney::CurrentSongID()
 {
-    const SongRef& song = GameManager::Instance().CurrentSong;
+    const SongRef& song = Manager().CurrentSong;
     return song ? song->ID : 0;
 }
 
-JournalReader PlayerJourney::Analytics() const
+void PlayerJourney::GoHome(const std::string& settings)
 {
-
-    return JournalReader(m_data.Read("analytics.jsonl"));
+    BootPastTutorial(settings);
+    ASSERT_TRUE(Reaches("MenuHome"));
 }
 
 AssertionResult PlayerJourney::LaunchAs(UserDataModel profile, const std::string& settings)
@@ -41,7 +34,7 @@ AssertionResult PlayerJourney::LaunchAs(UserDataModel profile, const std::string
     // After the start-up has loaded the profile, and before it has chosen a scene by it.
     Launch(settings);
     Game().Step(0.1);
-    ProfileManager::Instance().SyncData(std::move(profile), false);
+    Profile().SyncData(std::move(profile), false);
     return Reaches("MenuHome");
 }
 
@@ -100,15 +93,4 @@ AssertionResult PlayerJourney::PlayThrough()
     Game().Steer(false);
     Game().StepFrame();
     return finished;
-}
-
-AssertionResult PlayerJourney::WatchAd()
-{
-    constexpr double WHOLE_AD = 4;
-    if (const AssertionResult shown = RunUntil([&] { return !Game().Ad().empty(); }); !shown)
-        return shown;
-    Game().Step(WHOLE_AD);
-    const AssertionResult closed = Press("CloseAd");
-    Game().Step(0.5);
-    return closed;
 }

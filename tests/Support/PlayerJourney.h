@@ -1,11 +1,9 @@
-// The steps that many journeys share: being a player who has been here before, playing a song, sitting through an ad.
+// The steps that many journeys share: being a player who has been here before, finding a song and playing it.
 #pragma once
 
-#include "framework/GameData/UserDataModel.h"
-#include "tests/Support/JournalReader.h"
-#include "tests/Support/Journey.h"
+#include "tests/Support/ManagersJourney.h"
 
-class PlayerJourney : public Journey
+class PlayerJourney : public ManagersJourney
 {
 protected:
     static constexpr const char* NO_INTERSTITIALS = R"({"RemoteConfig": {"InterstitialFirstTimeShow": "100000"}})";
@@ -13,10 +11,11 @@ protected:
     // Past the tutorial, its result and the free first pick of a song.
     static Zendrik::UserDataModel ReturningPlayer();
 
-    static Zendrik::UserDataModel& Profile();
     static bool Owns(int songID);
     static int CurrentSongID();
-    JournalReader Analytics() const;
+
+    // With the profile as it is, but for the tutorial.
+    void GoHome(const std::string& settings = "{}");
 
     // Both end on the home scene, with the daily reward left unclaimed.
     [[nodiscard]] testing::AssertionResult LaunchAs(Zendrik::UserDataModel profile,
@@ -37,7 +36,4 @@ protected:
 
     // From the pre-game menu to the result, without a miss.
     [[nodiscard]] testing::AssertionResult PlayThrough();
-
-    // Waits for a full-screen ad, and closes it once it has run to its end.
-    [[nodiscard]] testing::AssertionResult WatchAd();
 };

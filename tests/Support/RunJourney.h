@@ -7,10 +7,10 @@
 #include "game/MainGame/Run/SpeedGameController.h"
 #include "game/MainGame/Run/TF_GamePlay.h"
 #include "tests/Support/ClickTrack.h"
-#include "tests/Support/ManagersJourney.h"
+#include "tests/Support/PlayerJourney.h"
 #include "tests/Support/TestChart.h"
 
-class RunJourney : public ManagersJourney
+class RunJourney : public PlayerJourney
 {
 protected:
     using Record = Zendrik::Tunefurs::TF_GamePlay;
@@ -23,13 +23,6 @@ protected:
     static Zendrik::Tunefurs::PoolContainer& Road() { return *Zendrik::Tunefurs::PoolContainer::Instance; }
     static float Speed() { return Zendrik::Tunefurs::SpeedGameController::CurrentRunSpeed; }
     static auto& Cat() { return *Engine::Use<Engine::Scenes>().Find<Zendrik::Tunefurs::CatController>(); }
-
-    void GoHome(const std::string& settings = "{}")
-    {
-        Boot(settings);
-        Profile().SetIsTutorialSongCompleted(true);
-        ASSERT_TRUE(Reaches("MenuHome"));
-    }
 
     // Ends in the play scene, before the start.
     void Open(const std::string& chartText, const std::vector<float>& clicks)
@@ -81,8 +74,7 @@ protected:
     void WatchAnAdToContinue()
     {
         ASSERT_TRUE(Press("OnButtonReviveAds"));
-        Game().Step(4);
-        ASSERT_TRUE(Press("CloseAd"));
+        ASSERT_TRUE(WatchAd());
     }
 
     void Resume()

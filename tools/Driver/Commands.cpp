@@ -36,19 +36,11 @@ Json Answer(const Result<>& result = {})
     return result ? Json{{"ok", true}} : Refusal(result.Error());
 }
 
-// Before the first frame there is no catalogue yet, and no profile.
 Json Songs()
 {
-    const auto* game = Zendrik::GameManager::ExistingInstance();
     Json answer = Answer();
-    answer["ListSong"] = game ? Json::parse(ToJson(game->Music_GetListSong())) : Json::array();
+    answer["ListSong"] = Json::parse(ToJson(Zendrik::GameManager::Instance().Music_GetListSong()));
     return answer;
-}
-
-Json Profile()
-{
-    const auto* profile = Zendrik::ProfileManager::ExistingInstance();
-    return profile ? Json::parse(ToJson(profile->UserData)) : Json();
 }
 
 Json Notes(Driver& driver)
@@ -64,14 +56,13 @@ Json Notes(Driver& driver)
 Json RunRecord()
 {
     using Run = Zendrik::Tunefurs::TF_GamePlay;
-    const auto* game = Zendrik::GameManager::ExistingInstance();
     return {{"CurrentState", static_cast<int>(Run::CurrentState)},
             {"NumTileTaked", Run::NumTileTaked},
             {"SumPerfect", Run::SumPerfect},
             {"SumScore", Run::SumScore},
             {"MaxPerfectNote", Run::MaxPerfectNote},
             {"Coin", Run::Coin},
-            {"Song_CurrentStar", game ? game->Song_CurrentStar : 0},
+            {"Song_CurrentStar", Zendrik::GameManager::Instance().Song_CurrentStar},
             {"CurrentRunSpeed", Zendrik::Tunefurs::SpeedGameController::CurrentRunSpeed}};
 }
 
@@ -103,7 +94,7 @@ Json State(const Driver& driver)
     state["buttons"] = buttons;
     state["ad"] = driver.Ad().empty() ? Json() : Json(driver.Ad());
     state["run"] = RunRecord();
-    state["profile"] = Profile();
+    state["profile"] = Json::parse(ToJson(Zendrik::ProfileManager::Instance().UserData));
     return state;
 }
 
@@ -152,16 +143,19 @@ Json Dispatch(Driver& driver, std::istream& line)
         return MoveFinger(driver, line);
     if (command == "steer")
         return Steer(driver, line);
+    if (int songID = 0; command == "play")
+        return Read(line, songID) ? Answer(driver.Play(songID)) : Refusal("give a song's id");
+    if (std::string file; command == "screenshot")
+        return std::getline(line, file) ? Answer(driver.Screenshot(file)) : Refusal("give a file's name");
+
+    if (!line.eof())
+        return Refusal("unknown command, or one that takes no values: " + command);
     if (command == "notes")
         return Notes(driver);
     if (command == "state")
         return State(driver);
     if (command == "songs")
         return Songs();
-    if (int songID = 0; command == "play")
-        return Read(line, songID) ? Answer(driver.Play(songID)) : Refusal("give a song's id");
-    if (std::string file; command == "screenshot")
-        return std::getline(line, file) ? Answer(driver.Screenshot(file)) : Refusal("give a file's name");
 
     if (command == "back")
         driver.Back();
@@ -179,7 +173,7 @@ Json Dispatch(Driver& driver, std::istream& line)
 
 std::string Execute(Driver& driver, const std::string& line)
 {
-    std::istringstream words(line);
+    std::istringstream words(line.substr(0, line.find_last_not_of(" \t\r") + 1));
     return Dispatch(driver, words).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 } // namespace Drive

@@ -7,6 +7,6 @@ namespace Drive
 {
 class Driver;
 
-// `quit` is answered by asking the application to quit.
+// A frame has to have run. `quit` is answered by asking the application to quit.
 std::string Execute(Driver& driver, const std::string& line);
 } // namespace Drive

@@ -18,7 +18,9 @@ int main(int argc, char** argv)
                        "  step SECONDS | hitch SECONDS | tap X Y | touch down|move|up X Y | back | background |\n"
                        "  foreground | steer on|off | play ID | songs | notes | screenshot FILE.png | state | quit");
     Engine::AddHostOptions(commandLine, options);
-    commandLine.get_option("--data-dir")->required();
+    commandLine.get_option("--data-dir")->required()->check([](const std::string& folder) {
+        return folder.empty() ? "give a folder" : "";
+    });
     commandLine.add_option("--fps", options.Fps, "Frames a second")->check(CLI::Range(1, 1000));
     commandLine.add_option("--seed", options.Seed, "The seed of all randomness");
     commandLine.add_option_function<std::string>("--now", readNow, "Local time at launch");
@@ -32,6 +34,7 @@ int main(int argc, char** argv)
         std::cerr << driver.Error() << '\n';
         return 1;
     }
+    (*driver)->Hitch(0); // the managers are set up in the first frame, and the first command may ask for them
     for (std::string line; !Engine::App().WantsToQuit() && std::getline(std::cin, line);)
         std::cout << Drive::Execute(**driver, line) << std::endl;
 }

@@ -136,9 +136,9 @@ TEST_F(ProfileTest, EachCheckpointIsReportedOnce)
     }
     ASSERT_TRUE(Reaches("LoadingScene"));
     Quit();
-    EXPECT_EQ(TimesLogged("d7_ads_count_5"), 1);
-    EXPECT_EQ(TimesLogged("d7_level_count_5"), 1);
-    EXPECT_EQ(TimesLogged("d7_ads_count_10"), 0);
+    EXPECT_EQ(Analytics().Count("d7_ads_count_5"), 1);
+    EXPECT_EQ(Analytics().Count("d7_level_count_5"), 1);
+    EXPECT_EQ(Analytics().Count("d7_ads_count_10"), 0);
 }
 
 TEST_F(ProfileTest, RevenueReportsTheHighestCheckpointPassedAndOnlyOnItsDays)
@@ -155,7 +155,7 @@ TEST_F(ProfileTest, RevenueReportsTheHighestCheckpointPassedAndOnlyOnItsDays)
     earnAt("2027-01-06T11:00:00", {0.1});
     earnAt("2027-01-08T11:00:00", {0.01, 0.05});
 
-    std::vector<std::string> reported = JournalReader(m_data.Read("analytics.jsonl")).Names();
+    std::vector<std::string> reported = Analytics().Names();
     std::erase_if(reported, [](const std::string& name) { return !name.starts_with("LTV_"); });
     EXPECT_EQ(reported, (std::vector<std::string>{"LTV_D0_020", "LTV_D3_040"}));
 }

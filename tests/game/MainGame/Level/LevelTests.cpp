@@ -26,7 +26,8 @@ TEST_F(Level, TimesBecomeDistancesFromTheFirstNote)
     const TF_GameConfig& config = TF_GameConfig::Instance();
     SpeedGameController::CurrentRunSpeed = 8;
     SongMusicDataModel chart;
-    chart.eventList = {{2, 2.5f, false, 0, 0, true, TileType::Normal, 1}, {3, 3, false, 1, 1, true, TileType::Normal, 1}};
+    chart.eventList = {{2, 2.5f, false, 0, 0, true, TileType::Normal, 1},
+                       {3, 3, false, 1, 1, true, TileType::Normal, 1}};
     chart.obstacleList = {{2.25f, -1}};
 
     const LevelDataModel level = LevelLoader::BuildLevel(chart);

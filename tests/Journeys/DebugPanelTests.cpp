@@ -20,8 +20,8 @@ protected:
             if (const GameObject& row = *editor->Object().Parent(); row.Name == field)
             {
                 const auto rows = row.Parent()->Children();
-                row.FindInParents<ScrollView>()->JumpTo(
-                    (ScreenPosition(*rows.front()).y - ScreenPosition(row).y) / UIFrame::Of(row).PixelsPerUnit());
+                row.FindInParents<ScrollView>()->JumpTo((ScreenPosition(*rows.front()).y - ScreenPosition(row).y) /
+                                                        UIFrame::Of(row).PixelsPerUnit());
                 Game().Step(0.5);
                 const Vec2 place = ScreenPosition(editor->Object());
                 return Game().Tap({place.x, Use<Screen>().Size().y - place.y});

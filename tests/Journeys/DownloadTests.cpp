@@ -28,10 +28,7 @@ protected:
         return Game().Play(songID) && Reaches("LoadingScene") ? IsAboutToPlay(songID) : testing::AssertionFailure();
     }
 
-    AssertionResult ShowsFailure()
-    {
-        return RunUntil([this] { return FindButton("OnButtonReload").has_value(); }, 30);
-    }
+    AssertionResult ShowsFailure() { return Offers("OnButtonReload", 30); }
 
     int TimesFetched(const std::string& file) const { return std::ranges::count(m_server.Requests(), "/" + file); }
 
@@ -92,7 +89,7 @@ TEST_F(DownloadJourney, AStalledDownloadCanBeCancelledAndLeft)
     ASSERT_TRUE(Game().Play(ON_SERVER));
     ASSERT_TRUE(RunUntil([] { return SoundManager::Instance().CurrentDownloadProcess > 0.49f; }));
     ASSERT_TRUE(Press("OnButtonCancelDownload"));
-    ASSERT_TRUE(RunUntil([this] { return FindButton("OnButtonBack").has_value(); }, 2));
+    ASSERT_TRUE(Offers("OnButtonBack", 2));
     ASSERT_TRUE(Press("OnButtonBack"));
     ASSERT_TRUE(Reaches("MenuHome"));
     EXPECT_FALSE(m_data.Has(AUDIO));

@@ -20,7 +20,7 @@ protected:
 TEST(CompareVersion, ComparesNumbersOverThePartsThatBothHave)
 {
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"1.2.10", "1.2.9", 1}, {"1.2", "1.2.5", 0}, {"2", "10", -1},  {"1.x", "1.0", -1},
+        {"1.2.10", "1.2.9", 1}, {"1.2", "1.2.5", 0}, {"2", "10", -1},   {"1.x", "1.0", -1},
         {"2.x", "1.0", 1},      {"", "1.0", -1},     {"1.", "1.0", -1}, {"99999999999", "1", -1}};
     for (const auto& [first, second, order] : cases)
         EXPECT_EQ(ZKCoreForceUpdate::CompareVersion(first, second), order) << first << " against " << second;

@@ -45,14 +45,14 @@ protected:
 TEST_F(RateUsJourney, OnlyFourStarsOrMoreLeadToTheStoreWhichMayFail)
 {
     Give(3);
-    EXPECT_FALSE(Profile().IsRated);
+    EXPECT_FALSE(UserData().IsRated);
     for (const std::string outcome : {"request_failure", "launch_failure", "success"})
     {
         ASSERT_TRUE(Use<Settings>().Merge(R"({"Review": {"Outcome": ")" + outcome + R"("}})"));
         Open();
         Give(4);
     }
-    EXPECT_TRUE(Profile().IsRated);
+    EXPECT_TRUE(UserData().IsRated);
     EXPECT_EQ(Analytics().Params("popup_rate_rating").front(), "{id:'3'}");
     EXPECT_EQ(Analytics().Count("app_review_start"), 3);
     EXPECT_THAT(Analytics().Params("app_review_finish"), ElementsAre("{id:'fail'}", "{id:'success'}"));
@@ -69,17 +69,17 @@ TEST_F(RateUsJourney, FeedbackMustBeTypedBeforeItIsSent)
     Game().Tap({field.x, Use<Screen>().Size().y - field.y});
     Use<Input>().Type("More fish");
     ASSERT_TRUE(Press("OnButtonSubmit"));
-    EXPECT_FALSE(IsShown(POPUP) || Profile().IsRated);
+    EXPECT_FALSE(IsShown(POPUP) || UserData().IsRated);
     EXPECT_EQ(Analytics().Count("popup_rate_review"), 1);
 }
 
 TEST_F(RateUsJourney, CancelAsksAgainAnotherTimeAndNeverDoesNot)
 {
     ASSERT_TRUE(Press("OnButtonCancel"));
-    EXPECT_FALSE(Profile().IsRated);
+    EXPECT_FALSE(UserData().IsRated);
     Open();
     ASSERT_TRUE(Press("OnButtonNever"));
-    EXPECT_TRUE(Profile().IsRated);
+    EXPECT_TRUE(UserData().IsRated);
     EXPECT_EQ(Analytics().Count("popup_rate_close_review"), 1);
     EXPECT_EQ(Analytics().Count("popup_rate_close"), 2);
 }
