@@ -145,9 +145,9 @@ void AddGaits(Animator& animator, const CatRig& rig, const CatAnimDataList& clip
 
     Pose(animator, rig, clips.JumpDone, 0.02f)
         .Splay({22, 8})
-        .Ears({28, 16})
+        .Ears({10, 14})
         .Face({0.5f, 0.8f}, {AGAPE, 3})
-        ->Squash(root, {0.7f, 0.85f, 1})
+        ->Squash(root, {0.76f, 0.88f, 1})
         .Then(run);
     Pose(animator, rig, clips.Jump, 0.05f)
         .Legs({-50, -65, -35, -10}, {65, 70, 30, -10})
