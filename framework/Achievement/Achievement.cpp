@@ -11,18 +11,18 @@ std::unique_ptr<Achievement> Achievement::CreateAchievement(std::shared_ptr<Achi
 {
     if (!data || !manager)
         return nullptr;
-    std::unique_ptr<Achievement> achievement(new Achievement(std::move(data)));
+    std::unique_ptr<Achievement> achievement(new Achievement(std::move(data), *manager));
     if (!achievement->IsUnlocked())
-        achievement->Initialize(*manager);
+        achievement->Initialize();
     return achievement;
 }
 
-void Achievement::Initialize(AchievementManager& manager)
+void Achievement::Initialize()
 {
     m_totalOperator = static_cast<int>(m_data->ListConditions.size());
     for (OperatorModel& condition : m_data->ListConditions)
     {
-        Operator* watcher = manager.AddOperator(condition);
+        Operator* watcher = m_manager.AddOperator(condition);
         if (!watcher)
             return;
         watcher->SetOperatorCompleteCallBack(Guarded(*this, [this](const Operator&) { TryUnlockAchievement(); }));

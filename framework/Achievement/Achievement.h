@@ -30,10 +30,14 @@ public:
     Signal<Achievement&> OnAchievementCompleted;
 
 private:
-    explicit Achievement(std::shared_ptr<AchievementDataModel> data) : m_data(std::move(data)) {}
+    Achievement(std::shared_ptr<AchievementDataModel> data, AchievementManager& manager)
+        : m_manager(manager), m_data(std::move(data))
+    {
+    }
 
-    void Initialize(AchievementManager& manager);
+    void Initialize();
 
+    AchievementManager& m_manager;
     std::shared_ptr<AchievementDataModel> m_data;
     std::vector<Handle<Operator>> m_operators; // fewer than its conditions if one names no counter: it never unlocks
     int m_totalOperator = 0;

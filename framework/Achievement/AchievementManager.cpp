@@ -1,10 +1,6 @@
 #include "framework/Achievement/AchievementManager.h"
 
 #include "engine/Core/Math.h"
-#include "engine/Storage/Preferences.h"
-#include "engine/Storage/Resources.h"
-#include "framework/GameData/GameDataFilePath.h"
-#include "framework/GameData/ZKPlayerPrefsDefine.h"
 #include "framework/Manager/ProfileManager.h"
 #include "framework/Observer/EventDispatcher.h"
 
@@ -20,93 +16,27 @@ T* Lookup(const AchievementManager::ById<T>& table, std::string_view id)
 }
 } // namespace
 
-void AchievementManager::Initialize()
+void AchievementManager::Clear()
 {
-    LoadDefinitions();
-    AchievementsDic.clear();
-    OperatorsDic.clear();
-    PropertiesDic.clear();
     m_AchievementsIDs.clear();
+    m_achievementsDic.clear();
+    m_achievementsByTagDic.clear();
+    m_OperatorsIDs.clear();
+    m_operatorsDic.clear();
     m_PropertiesIDs.clear();
-
-    for (const auto& counter : RequireRecord<PropertyModelList>(GameDataFilePath::ACHIEVEMENT_PROPERTY).ListProperty)
-        AddAchievementProperty(counter);
-    for (const auto& definition : m_listAchievements)
-        AddAchievement(definition);
-
-    RestoreCounters();
-    CheckDailyReset();
-}
-
-void AchievementManager::LoadDefinitions()
-{
-    m_listAchievements = RequireRecord<AchievementModelList>(GameDataFilePath::ACHIEVEMENT_DATA).ListAchievements;
-    std::string& flags = ProfileManager::Instance().AchievementUserValue();
-    if (flags.empty())
-        flags = ToJson(GetAchievemenetUserData(m_listAchievements));
-
-    const auto saved = FromJson<AchievementUserModelList>(flags).ValueOr({}).ListAchievements;
-    for (const auto& definition : m_listAchievements)
-    {
-        if (const auto found = std::ranges::find(saved, definition->ID, &AchievementUserModel::ID); found != saved.end())
-            definition->Copy(*found);
-        definition->IsUnlocked = false;
-    }
-}
-
-void AchievementManager::RestoreCounters()
-{
-    std::string& counters = ProfileManager::Instance().AchievementPropertiesValue();
-    if (counters.empty())
-        return;
-    const auto saved = FromJson<PropertyModelList>(counters).ValueOr({}).ListProperty;
-    for (const std::string& id : m_PropertiesIDs)
-    {
-        const auto found = std::ranges::find(saved, id, &PropertyModel::ID);
-        SetPropertyValue(id, found != saved.end() ? (*found)->CurrentValue : 0);
-    }
-    counters = ToJson(PropertyModelList{GetAllPropertiesData()});
-}
-
-void AchievementManager::CheckDailyReset()
-{
-    auto& preferences = Use<Preferences>();
-    const DateTime now = Use<WallClock>().Now();
-    const auto lastCheck = ParseIso8601(preferences.GetString(ZKPlayerPrefsDefine::DAILY_ACHIEVEMENTS));
-    if (lastCheck && DateOf(now) <= DateOf(*lastCheck))
-        return;
-
-    preferences.SetString(ZKPlayerPrefsDefine::DAILY_ACHIEVEMENTS, ToIso8601(now));
-    if (!lastCheck)
-        return;
-    ResetAchievementsByTag(AchievementTag::Daily);
-    SaveAchievementData(); // or another launch today would bring yesterday's counters back
-}
-
-void AchievementManager::SaveAchievementData()
-{
-    auto& profile = ProfileManager::Instance();
-    profile.AchievementPropertiesValue() = ToJson(PropertyModelList{GetAllPropertiesData()});
-    profile.AchievementUserValue() = ToJson(GetAchievemenetUserData(m_listAchievements));
-    profile.SaveLocalUserData(false);
-}
-
-AchievementUserModelList AchievementManager::GetAchievemenetUserData(const AchievementDataList& listAch)
-{
-    AchievementUserModelList flags;
-    for (const auto& definition : listAch)
-        flags.ListAchievements.push_back({definition->ID, definition->IsClaimed, definition->IsUnlocked});
-    return flags;
+    m_PropertiesByTagDic.clear();
+    m_Properties.clear();
 }
 
 Property* AchievementManager::AddAchievementProperty(std::shared_ptr<PropertyModel> propData)
 {
     if (!propData)
         return nullptr;
-    auto& property = PropertiesDic[propData->ID];
+    auto& property = m_Properties[propData->ID];
     if (!property)
     {
         m_PropertiesIDs.push_back(propData->ID);
+        m_PropertiesByTagDic[propData->Tag].push_back(propData->ID);
         property = std::make_unique<Property>(std::move(propData));
     }
     return property.get();
@@ -115,19 +45,23 @@ Property* AchievementManager::AddAchievementProperty(std::shared_ptr<PropertyMod
 Operator* AchievementManager::AddOperator(OperatorModel& data)
 {
     data.ID = data.PropertyID + std::to_string(data.TargetValue);
-    if (Property* property = GetProperty(data.PropertyID); property && !OperatorsDic.contains(data.ID))
-        OperatorsDic[data.ID] = std::make_unique<Operator>(data, *property);
-    return Lookup(OperatorsDic, data.ID);
+    if (Property* property = GetProperty(data.PropertyID); property && !m_operatorsDic.contains(data.ID))
+    {
+        m_OperatorsIDs.push_back(data.ID);
+        m_operatorsDic[data.ID] = std::make_unique<Operator>(data, *property);
+    }
+    return Lookup(m_operatorsDic, data.ID);
 }
 
 void AchievementManager::AddAchievement(std::shared_ptr<AchievementDataModel> data)
 {
-    if (!data || AchievementsDic.contains(data->ID))
+    if (!data || m_achievementsDic.contains(data->ID))
         return;
     auto achievement = Achievement::CreateAchievement(data, this);
     achievement->OnAchievementCompleted.Add(*this, [this](Achievement& unlocked) { OnAchievementUnlocked(unlocked); });
     m_AchievementsIDs.push_back(data->ID);
-    AchievementsDic[data->ID] = std::move(achievement);
+    m_achievementsByTagDic[data->Tag].push_back(data->ID);
+    m_achievementsDic[data->ID] = std::move(achievement);
 }
 
 void AchievementManager::LogAchievement(std::string_view achievementProperty, int value, bool saveData)
@@ -176,25 +110,26 @@ void AchievementManager::ClaimAchievement(AchievementDataModel& achievement)
 
 void AchievementManager::ResetAchievementsByTag(AchievementTag tag)
 {
-    for (const auto& definition : GetAchievementData(tag))
-        GetAchievement(definition->ID)->Reset();
+    for (const std::string& id : m_achievementsByTagDic[tag])
+        if (Achievement* achievement = GetAchievement(id))
+            achievement->Reset();
 }
 
 void AchievementManager::ResetPropertiesByTag(AchievementTag tag)
 {
-    for (const auto& counter : GetAllPropertiesData())
-        if (counter->Tag == tag)
-            GetProperty(counter->ID)->Reset();
+    for (const std::string& id : m_PropertiesByTagDic[tag])
+        if (Property* property = GetProperty(id))
+            property->Reset();
 }
 
 Achievement* AchievementManager::GetAchievement(std::string_view id) const
 {
-    return Lookup(AchievementsDic, id);
+    return Lookup(m_achievementsDic, id);
 }
 
 Property* AchievementManager::GetProperty(std::string_view id) const
 {
-    return Lookup(PropertiesDic, id);
+    return Lookup(m_Properties, id);
 }
 
 int AchievementManager::GetPropertyValue(std::string_view propertyID) const
@@ -219,7 +154,8 @@ AchievementDataList AchievementManager::GetAchievementData(std::optional<Achieve
 {
     AchievementDataList definitions;
     for (const std::string& id : m_AchievementsIDs)
-        if (const Achievement* achievement = GetAchievement(id); achievement && (!tag || achievement->Data()->Tag == tag))
+        if (const Achievement* achievement = GetAchievement(id);
+            achievement && (!tag || achievement->Data()->Tag == tag))
             definitions.push_back(achievement->Data());
     return definitions;
 }

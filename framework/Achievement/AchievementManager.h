@@ -54,17 +54,30 @@ public:
 
     Signal<Achievement&> OnAchievementUnlocked;
 
-    ById<Achievement> AchievementsDic;
-    ById<Operator> OperatorsDic;
-    ById<Property> PropertiesDic;
+    ById<Achievement>& AchievementsDic() { return m_achievementsDic; }
+    ById<Operator>& OperatorsDic() { return m_operatorsDic; }
+    ById<Property>& PropertiesDic() { return m_Properties; }
 
 private:
+    using IdsByTag = std::map<AchievementTag, std::vector<std::string>>;
+
+    void Clear();
     void LoadDefinitions();
     void RestoreCounters();
     void CheckDailyReset();
 
+    // The ids are in the order of addition.
     std::vector<std::string> m_AchievementsIDs;
+    ById<Achievement> m_achievementsDic;
+    IdsByTag m_achievementsByTagDic;
+    std::vector<std::string> m_OperatorsIDs;
+    ById<Operator> m_operatorsDic;
     std::vector<std::string> m_PropertiesIDs;
+    IdsByTag m_PropertiesByTagDic;
+    ById<Property> m_Properties;
+
+    // As read from the resources.
+    std::vector<std::shared_ptr<PropertyModel>> m_listProperties;
     AchievementDataList m_listAchievements;
 };
 } // namespace Zendrik::Achievement

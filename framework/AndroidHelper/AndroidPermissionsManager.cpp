@@ -16,6 +16,20 @@ AndroidPermissionCallback::AndroidPermissionCallback(Listener granted, Listener 
         OnPermissionDeniedAction.Add(*this, std::move(denied));
 }
 
+Services::Activity& AndroidPermissionsManager::GetActivity()
+{
+    if (!m_Activity)
+        m_Activity = &GetPermissionsService().CurrentActivity();
+    return *m_Activity;
+}
+
+Permissions& AndroidPermissionsManager::GetPermissionsService()
+{
+    if (!m_PermissionService)
+        m_PermissionService = &Use<Permissions>();
+    return *m_PermissionService;
+}
+
 std::string AndroidPermissionsManager::GetPermissionStr(AndroidPermission permission)
 {
     return std::string("android.permission.") + boost::describe::enum_to_string(permission, "");
@@ -23,7 +37,7 @@ std::string AndroidPermissionsManager::GetPermissionStr(AndroidPermission permis
 
 bool AndroidPermissionsManager::IsPermissionGranted(AndroidPermission permissionName)
 {
-    return Use<Permissions>().IsPermissionGranted(GetPermissionStr(permissionName));
+    return GetPermissionsService().IsPermissionGranted(GetPermissionStr(permissionName));
 }
 
 void AndroidPermissionsManager::RequestPermission(AndroidPermission permissionName, Callback callback)
@@ -33,14 +47,14 @@ void AndroidPermissionsManager::RequestPermission(AndroidPermission permissionNa
 
 void AndroidPermissionsManager::RequestPermission(const std::vector<std::string>& permissionNames, Callback callback)
 {
-    Use<Permissions>().RequestPermissionAsync(permissionNames, std::move(callback));
+    GetPermissionsService().RequestPermissionAsync(permissionNames, std::move(callback));
 }
 
 void AndroidPermissionsManager::OpenAppSettingPermission()
 {
-    Use<Permissions>().StartActivity({.Action = "android.settings.APPLICATION_DETAILS_SETTINGS",
-                                      .Category = "android.intent.category.DEFAULT",
-                                      .Data = "package:" + Use<Device>().ApplicationIdentifier,
-                                      .IsNewTask = true});
+    GetActivity().StartActivity({.Action = "android.settings.APPLICATION_DETAILS_SETTINGS",
+                                 .Category = "android.intent.category.DEFAULT",
+                                 .Data = "package:" + Use<Device>().ApplicationIdentifier,
+                                 .IsNewTask = true});
 }
 } // namespace Zendrik

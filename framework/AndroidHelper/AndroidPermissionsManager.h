@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Core/Callback.h"
+#include "engine/Core/ClassWide.h"
 #include "framework/Namespace.h"
 #include "services/Phone/Permissions.h"
 
@@ -36,8 +37,9 @@ public:
     Signal<const std::string&, bool> OnPermissionDeniedAction;
 };
 
-struct AndroidPermissionsManager
+class AndroidPermissionsManager
 {
+public:
     using Callback = std::shared_ptr<AndroidPermissionCallback>;
 
     static std::string GetPermissionStr(AndroidPermission permission);
@@ -47,5 +49,12 @@ struct AndroidPermissionsManager
 
     // The game's own page of the system's settings.
     static void OpenAppSettingPermission();
+
+private:
+    static Services::Activity& GetActivity();
+    static Services::Permissions& GetPermissionsService();
+
+    static inline auto& m_Activity = ClassWide<Services::Activity*>(nullptr);
+    static inline auto& m_PermissionService = ClassWide<Services::Permissions*>(nullptr);
 };
 } // namespace Zendrik

@@ -13,6 +13,11 @@ class GMManager final : public UIPopUp
 public:
     Handle<GameObject> m_contentParent;
 
+    // The three kinds of row. Each has its caption for its first child, and its editor, if any, for its second.
+    const Template* m_lable = nullptr;
+    const Template* m_inputField = nullptr;
+    const Template* m_toggle = nullptr;
+
     void ClosePopUp(bool hasSound, bool closeByButtonBack) override;
 
 private:
@@ -21,21 +26,13 @@ private:
 
     void Awake() override;
 
-    void AddSection(std::string title, LiveFields fields);
-    void AddRow(LiveFields fields, std::size_t index, const Field& field);
+    void AddSection(const std::string& title, LiveFields fields);
+    void AddEditor(LiveFields fields, std::size_t index, const Field& field);
+    GameObject& AddRow(const Template& kind, const std::string& caption);
+
+    LiveFields m_remoteConfigData = nullptr;
+    LiveFields m_gameConfigData = nullptr;
 };
 
 extern const Template DEBUG_PANEL;
-
-// A button that opens the panel, and hides itself outside debug mode.
-class UIButtonGMTool final : public Component
-{
-public:
-    const Template* m_prefGMTool = &DEBUG_PANEL;
-
-    void OnButtonGMTool();
-
-private:
-    void OnEnable() override;
-};
 } // namespace Zendrik

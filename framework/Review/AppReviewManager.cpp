@@ -6,19 +6,21 @@ namespace Zendrik
 {
 Task AppReviewManager::RequestReview()
 {
-    auto& store = Use<Services::StoreReview>();
     TrackingManager::Instance().LogEvent(TrackingEventName::APP_REVIEW_START);
 
-    const auto request = store.RequestReviewFlow();
+    m_reviewManager = &Use<Services::StoreReview>();
+    const auto request = m_reviewManager->RequestReviewFlow();
     while (!request->has_value())
         co_await NextFrame();
     const Result<Services::ReviewTicket>& ticket = request->value();
     if (!ticket)
         co_return;
 
-    const auto flow = store.LaunchReviewFlow(*ticket);
+    m_playReviewInfo = *ticket;
+    const auto flow = m_reviewManager->LaunchReviewFlow(*m_playReviewInfo);
     while (!flow->has_value())
         co_await NextFrame();
+    m_playReviewInfo.reset();
     TrackingManager::Instance().LogEvent(TrackingEventName::APP_REVIEW_FINISH, flow->value() ? "success" : "fail");
 }
 } // namespace Zendrik

@@ -14,5 +14,8 @@ public:
 
 private:
     Task RequestReview();
+
+    Services::StoreReview* m_reviewManager = nullptr;
+    std::optional<Services::ReviewTicket> m_playReviewInfo; // while the review is open
 };
 } // namespace Zendrik

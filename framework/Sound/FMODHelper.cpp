@@ -8,13 +8,15 @@ using namespace Services;
 
 void FMODHelper::Initialize()
 {
-    m_channelGroup = Use<SoundMiddleware>().CreateChannelGroup("UploaderPlayback");
+    Release();
+    coreSystem = &Use<SoundMiddleware>();
+    channelGroup = coreSystem->CreateChannelGroup("UploaderPlayback");
 }
 
 void FMODHelper::Release()
 {
-    m_channel.reset();
-    m_channelGroup.reset();
+    channel.reset();
+    channelGroup.reset();
     IsPlaying = false;
 }
 
@@ -28,60 +30,60 @@ Result<> FMODHelper::LoadSound(const std::string& clipPath, bool paused, bool is
 
 Result<> FMODHelper::LoadSound(std::span<const std::byte> bytes, bool paused, bool isLoop)
 {
-    m_channel.reset();
+    channel.reset();
     SoundLength = 0;
     IsPlaying = false;
-    if (!m_channelGroup)
+    if (!channelGroup)
         return Failure{"the player has not been initialised"};
 
-    auto channel = m_channelGroup->Open({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
-                                        isLoop ? SoundLoop::Normal : SoundLoop::Off);
-    if (!channel)
-        return Failure{channel.Error()};
-    m_channel = *std::move(channel);
-    SoundLength = m_channel->Length();
+    auto opened = channelGroup->Open({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                                     isLoop ? SoundLoop::Normal : SoundLoop::Off);
+    if (!opened)
+        return Failure{opened.Error()};
+    channel = *std::move(opened);
+    SoundLength = channel->Length();
     SetPaused(paused);
     return {};
 }
 
 void FMODHelper::PlaySound(unsigned sample)
 {
-    if (m_channel)
-        m_channel->SetPosition(sample);
+    if (channel)
+        channel->SetPosition(sample);
     SetPaused(false);
 }
 
 void FMODHelper::SetPaused(bool paused)
 {
-    if (m_channel)
-        m_channel->SetPaused(paused);
-    IsPlaying = m_channel && !paused;
+    if (channel)
+        channel->SetPaused(paused);
+    IsPlaying = channel && !paused;
 }
 
 void FMODHelper::Stop()
 {
     SetPaused(true);
-    if (m_channel)
-        m_channel->SetPosition(0);
+    if (channel)
+        channel->SetPosition(0);
 }
 
 void FMODHelper::ChangeSpeed(float factor)
 {
-    if (m_channel)
-        m_channel->SetPitch(factor);
+    if (channel)
+        channel->SetPitch(factor);
 }
 
 bool FMODHelper::IsEndSong()
 {
     constexpr unsigned NEARLY_OVER = 200;
-    if (!m_channel || SoundLength - m_channel->Position() >= NEARLY_OVER)
+    if (!channel || SoundLength - channel->Position() >= NEARLY_OVER)
         return false;
-    m_channel->SetPaused(true);
+    channel->SetPaused(true);
     return true;
 }
 
 float FMODHelper::CurrentSongPosition() const
 {
-    return m_channel ? static_cast<float>(m_channel->Position()) : 0;
+    return channel ? static_cast<float>(channel->Position()) : 0;
 }
 } // namespace Zendrik

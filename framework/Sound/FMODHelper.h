@@ -27,13 +27,14 @@ public:
     // Pauses the channel when it says yes.
     bool IsEndSong();
     float CurrentSongPosition() const;
-    Services::ChannelGroup* GetChannelGroup() const { return m_channelGroup.get(); }
+    Services::ChannelGroup* GetChannelGroup() const { return channelGroup.get(); }
 
     unsigned SoundLength = 0;
     bool IsPlaying = false;
 
 private:
-    std::unique_ptr<Services::ChannelGroup> m_channelGroup;
-    std::unique_ptr<Services::SoundChannel> m_channel;
+    Services::SoundMiddleware* coreSystem = nullptr;
+    std::unique_ptr<Services::ChannelGroup> channelGroup;
+    std::unique_ptr<Services::SoundChannel> channel; // with its sound
 };
 } // namespace Zendrik

@@ -8,7 +8,8 @@ void SoundIngameController::PreloadSoundInstance()
     {
         if (sound.Event.empty())
             continue;
-        m_dictEventEmitter[sound.Event].AllowInstantiateMore = sound.AllowInstantiateMore;
+        m_dictEventEmitter.try_emplace(sound.Event);
+        m_dicAllowInstantiateMore[sound.Event] = sound.AllowInstantiateMore;
         for (int i = 0; i < sound.NumberPreload; ++i)
             AddEmitter(sound.Event);
     }
@@ -16,25 +17,25 @@ void SoundIngameController::PreloadSoundInstance()
 
 void SoundIngameController::AddEmitter(const std::string& eventPath)
 {
-    m_dictEventEmitter[eventPath].Emitters.push_back(Object().AddChild(SFX_NAME).Add<SoundEmitter>(eventPath));
+    m_dictEventEmitter[eventPath].push_back(Object().AddChild(SFX_NAME).Add<SoundEmitter>(eventPath));
 }
 
 int SoundIngameController::PlaySound(const std::string& eventPath)
 {
     if (!m_dictEventEmitter.contains(eventPath))
         return -1;
-    const Pool& pool = m_dictEventEmitter[eventPath];
+    const auto& emitters = m_dictEventEmitter[eventPath];
 
     int index = 0;
-    while (index < std::ssize(pool.Emitters) && pool.Emitters[index]->Instance->IsPlaying())
+    while (index < std::ssize(emitters) && emitters[index]->Instance->IsPlaying())
         ++index;
-    if (index == std::ssize(pool.Emitters))
+    if (index == std::ssize(emitters))
     {
-        if (!pool.AllowInstantiateMore)
+        if (!m_dicAllowInstantiateMore[eventPath])
             return -1;
         AddEmitter(eventPath);
     }
-    pool.Emitters[index]->Instance->Start();
+    emitters[index]->Instance->Start();
     return index;
 }
 
@@ -42,7 +43,7 @@ bool SoundIngameController::StopSound(const std::string& eventPath, int id, bool
 {
     if (!m_dictEventEmitter.contains(eventPath))
         return false;
-    const auto& emitters = m_dictEventEmitter[eventPath].Emitters;
+    const auto& emitters = m_dictEventEmitter[eventPath];
     for (int index = 0; index < std::ssize(emitters); ++index)
         if (stopAll || index == id)
             emitters[index]->Instance->Stop();

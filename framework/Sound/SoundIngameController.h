@@ -38,16 +38,11 @@ public:
     bool StopSound(const std::string& eventPath, int id, bool stopAll);
 
 private:
-    struct Pool
-    {
-        std::vector<Handle<SoundEmitter>> Emitters;
-        bool AllowInstantiateMore = true;
-    };
-
     void Awake() override { PreloadSoundInstance(); }
     void AddEmitter(const std::string& eventPath);
 
     std::vector<SoundIngameData> m_listSound;
-    std::map<std::string, Pool> m_dictEventEmitter;
+    std::map<std::string, bool> m_dicAllowInstantiateMore;
+    std::map<std::string, std::vector<Handle<SoundEmitter>>> m_dictEventEmitter;
 };
 } // namespace Zendrik

@@ -53,9 +53,9 @@ Task SoundManager::SetUpAudioSessionLater()
 
 void SoundManager::PlaySong(float timeSong)
 {
-    if (const AudioClipRef& clip = m_audioSource->Clip())
+    if (m_audioClip)
         m_audioSource->PlayFrom(
-            RoundToInt(std::trunc((m_musicLatency + timeSong) * static_cast<float>(clip->SampleRate()))));
+            RoundToInt(std::trunc((m_musicLatency + timeSong) * static_cast<float>(m_audioClip->SampleRate()))));
 }
 
 void SoundManager::ResumeSong(float timeSong)
@@ -103,7 +103,7 @@ float SoundManager::GetCurrentSongTime() const
 
 float SoundManager::GetCurrentSongLength() const
 {
-    return m_audioSource->Clip() ? static_cast<float>(m_audioSource->Clip()->Length()) : 0;
+    return m_audioClip ? static_cast<float>(m_audioClip->Length()) : 0;
 }
 
 void SoundManager::PlaySound(std::string_view path, bool forceSound)

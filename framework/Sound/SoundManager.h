@@ -126,6 +126,8 @@ private:
     std::map<std::string, std::unique_ptr<Services::SoundEventInstance>> m_dicEventInstance;
 
     std::unique_ptr<AudioSource> m_audioSource;
+    AudioClipRef m_audioClip; // null after a failed decode
+    bool m_isPauseMusicBackgroundIOS = false;
     float m_musicLatency = 0; // seconds added to every start position
 
     int m_currentSongIDLoaded = NO_SONG; // on the audio source or being decoded for it
@@ -142,6 +144,8 @@ private:
     int m_lastSongListeningID = NO_SONG;
     bool m_isListening = false;
     bool m_canPlaySong = false;
-    RoutineId m_waitingPlay = RoutineId::None;
+    RoutineId _cts = RoutineId::None; // the preview that waits for its audio
+    std::string m_musicPath;          // where previews come from, on the server and on disk
+    std::string m_musicPathLocal;
 };
 } // namespace Zendrik

@@ -1,5 +1,4 @@
 // How a song's two halves, its audio and its chart, are found, fetched and read.
-#include "framework/Sound/SoundManager.h"
 #include "engine/Audio/Audio.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Log.h"
@@ -10,6 +9,7 @@
 #include "framework/GameData/GameDataFilePath.h"
 #include "framework/GameData/SongMusicDataModel.h"
 #include "framework/Observer/EventDispatcher.h"
+#include "framework/Sound/SoundManager.h"
 #include "framework/Storage/StorageManager.h"
 
 namespace Zendrik
@@ -48,7 +48,7 @@ bool Contains(const std::vector<int>& songIDs, int songID)
 void SoundManager::LoadSong(SongRef songData, ProgressCallback onDownloadProgress)
 {
     Initialize();
-    StopRoutine(m_waitingPlay);
+    StopRoutine(_cts);
     m_isLoadSongDataSuccess = m_isLoadSongMp3Success = false;
     LoadSongMp3(songData, std::move(onDownloadProgress), true);
     LoadSongData(songData);
@@ -137,7 +137,8 @@ void SoundManager::Decode(int songID, std::function<Result<std::string>()> read,
 void SoundManager::OnDecoded(const Result<AudioClipRef>& clip, const std::string& cachedFile)
 {
     m_isDecoding = false;
-    m_audioSource->SetClip(clip ? *clip : nullptr);
+    m_audioClip = clip ? *clip : nullptr;
+    m_audioSource->SetClip(m_audioClip);
     if (clip)
         return CompleteAudio();
 

@@ -1,6 +1,7 @@
 // Listening to a song outside a run.
 #include "engine/Storage/Preferences.h"
 #include "framework/GameConfig/ZKGameConfig.h"
+#include "framework/GameData/GameDataFilePath.h"
 #include "framework/GameData/ZKPlayerPrefsDefine.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Manager/ProfileManager.h"
@@ -19,14 +20,17 @@ bool IsMusicOn()
 
 void SoundManager::LoadSongListeningQuenpaw(SongRef songData, ProgressCallback /*onDownloadProgress*/, bool forcePlay)
 {
+    Initialize();
     m_isListening = true;
     m_currentSongLoaded = m_lastSongListeningID = songData->ID;
+    m_musicPath = GameDataFilePath::MUSIC_PATH;
+    m_musicPathLocal = SONG_MP3_PATH;
 
     if (!IsPlayingSong(songData->ID))
     {
         m_canPlaySong = false;
         LoadSong(songData);
-        m_waitingPlay = StartTask(PlaySongAsync(0));
+        _cts = StartTask(PlaySongAsync(0));
         return;
     }
 
@@ -85,7 +89,7 @@ void SoundManager::PlaySongListen()
 void SoundManager::StopSongListening()
 {
     m_isListening = false;
-    StopRoutine(m_waitingPlay);
+    StopRoutine(_cts);
     StopSong();
 }
 } // namespace Zendrik

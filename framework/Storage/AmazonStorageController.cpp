@@ -28,54 +28,60 @@ std::string AddressOf(const std::string& base, const std::string& fileName)
 }
 } // namespace
 
+void AmazonStorageController::SetUp(const std::vector<std::string>& urls)
+{
+    m_urls = urls;
+    m_countURL = static_cast<int>(urls.size());
+}
+
 void AmazonStorageController::DownloadFile(DownloadRequest request)
 {
     if (!Use<Device>().IsInternetReachable)
     {
         TrackingManager::Instance().LogEvent(TrackingEventName::DOWNLOAD_FILE_NO_NETWORK);
-        return RunIfGiven(request.DownloadFailed);
+        return RunIfGiven(request.downloadFailed);
     }
-    if (!IsContainedPath(request.FileName) || request.IndexURL >= std::ssize(m_urls))
-        return RunIfGiven(request.DownloadFailed);
+    if (!IsContainedPath(request.fileName) || request.indexURL >= m_countURL)
+        return RunIfGiven(request.downloadFailed);
 
-    const std::string base = m_urls[request.IndexURL];
-    if (request.IndexURL >= 1)
+    const std::string base = m_urls[request.indexURL];
+    if (request.indexURL >= 1)
         TrackingManager::Instance().LogEvent(TrackingEventName::DOWNLOAD_FILE_BACKUP_URL_START, base);
     m_isCancelDownload = false;
 
     const auto attempt = std::make_shared<Attempt>(std::move(request), base);
     Http::Progress progress;
-    if (attempt->Request.DownloadProgress)
+    if (attempt->Request.downloadProgress)
         progress =
             Guarded(*this, [this, attempt](auto received, auto total) { OnProgress(*attempt, received, total); });
     attempt->Id = Use<Http>().Get(
-        AddressOf(base, attempt->Request.FileName),
+        AddressOf(base, attempt->Request.fileName),
         Guarded(*this, [this, attempt](HttpResponse response) { OnCompleted(*attempt, std::move(response)); }),
         std::move(progress));
 }
 
 void AmazonStorageController::OnProgress(const Attempt& attempt, std::int64_t received, std::int64_t total)
 {
-    attempt.Request.DownloadProgress(total > 0 ? static_cast<float>(received) / static_cast<float>(total) : 0);
+    attempt.Request.downloadProgress(total > 0 ? static_cast<float>(received) / static_cast<float>(total) : 0);
     if (!std::exchange(m_isCancelDownload, false))
         return;
     Use<Http>().Abort(attempt.Id);
     PostEvent(*this, ZKEventID::DownloadSongFailed);
-    TrackingManager::Instance().LogEvent(TrackingEventName::DOWNLOAD_FILE_CANCEL, attempt.Request.FileName);
+    TrackingManager::Instance().LogEvent(TrackingEventName::DOWNLOAD_FILE_CANCEL, attempt.Request.fileName);
 }
 
 void AmazonStorageController::OnCompleted(const Attempt& attempt, HttpResponse response)
 {
     DownloadRequest request = attempt.Request;
     if (response.IsSuccess())
-        return SaveFile(request.FileDestination, std::move(response.Body), request.IsEncryption,
+        return SaveFile(request.fileDestination, std::move(response.Body), request.isEncryption,
                         Guarded(*this, [attempt](const Result<>& saved) { OnSaved(attempt, saved); }));
 
     const bool isUnreachable = response.State == HttpState::Error || response.State == HttpState::ConnectionTimedOut;
-    if (isUnreachable && request.IsUseURLBackup && ++request.IndexURL < std::ssize(m_urls))
+    if (isUnreachable && request.isUseURLBackup && ++request.indexURL < m_countURL)
         DownloadFile(std::move(request));
     else
-        RunIfGiven(request.DownloadFailed);
+        RunIfGiven(request.downloadFailed);
 }
 
 // On another thread: flushing a song to disk would be felt in a run.
@@ -94,10 +100,10 @@ void AmazonStorageController::OnSaved(const Attempt& attempt, const Result<>& sa
     if (!saved)
     {
         TrackingManager::Instance().LogEvent(TrackingEventName::DOWNLOAD_FILE_FAILED, saved.Error());
-        return RunIfGiven(attempt.Request.DownloadFailed);
+        return RunIfGiven(attempt.Request.downloadFailed);
     }
-    RunIfGiven(attempt.Request.DownloadSuccess);
-    if (attempt.Request.IndexURL >= 1)
+    RunIfGiven(attempt.Request.downloadSuccess);
+    if (attempt.Request.indexURL >= 1)
         TrackingManager::Instance().LogEvent(TrackingEventName::DOWNLOAD_FILE_BACKUP_URL_SUCCESS, attempt.BaseUrl);
 }
 } // namespace Zendrik

@@ -15,7 +15,7 @@ public:
     // A base address that holds this takes a file's path as one escaped name.
     static constexpr auto URL_FIREBASE_STORAGE = "firebasestorage";
 
-    void SetUp(const std::vector<std::string>& urls) override { m_urls = urls; }
+    void SetUp(const std::vector<std::string>& urls) override;
     void DownloadFile(DownloadRequest request) override;
     void SaveFile(std::string filePath, std::string bytes, bool isEncryption,
                   std::function<void(Result<>)> done) override;
@@ -34,6 +34,7 @@ private:
     static void OnSaved(const Attempt& attempt, const Result<>& saved);
 
     std::vector<std::string> m_urls;
+    int m_countURL = 0;
     bool m_isCancelDownload = false;
 };
 } // namespace Zendrik

@@ -9,14 +9,14 @@ namespace Zendrik
 {
 struct DownloadRequest
 {
-    std::string FileName;        // relative to a base address
-    std::string FileDestination; // the whole local path
-    bool IsEncryption = false;
-    Action DownloadSuccess; // exactly one of these two runs, once; any callback may be empty
-    Action DownloadFailed;
-    std::function<void(float)> DownloadProgress; // 0 to 1
-    bool IsUseURLBackup = false;                 // a base address that cannot be reached gives way to the next
-    int IndexURL = 0;                            // the base address of this attempt
+    std::string fileName;        // relative to a base address
+    std::string fileDestination; // the whole local path
+    bool isEncryption = false;
+    Action downloadSuccess; // exactly one of these two runs, once; any callback may be empty
+    Action downloadFailed;
+    std::function<void(float)> downloadProgress; // 0 to 1
+    bool isUseURLBackup = false;                 // a base address that cannot be reached gives way to the next
+    int indexURL = 0;                            // the base address of this attempt
 };
 
 class IStorageController

@@ -50,6 +50,8 @@ void Music_TextureStoreManager::LoadSongCover()
     if (!TryLoadSongCoverPathCache())
         LoadSongCoverWithLoadAll();
     ClearLoadedSongCoverCache();
+    m_countListSongCoverDefault = static_cast<int>(m_listSongCoverDefaultPath.size());
+    m_countListSongCover = static_cast<int>(m_listSongCoverPath.size());
 }
 
 bool Music_TextureStoreManager::TryLoadSongCoverPathCache()
@@ -75,14 +77,15 @@ std::vector<std::string> Music_TextureStoreManager::SortPathList(std::vector<std
 
 SpriteRef Music_TextureStoreManager::GetSongCover(const SongRef& songData, int songIndex, bool canCustom)
 {
-    if (canCustom && songData && songData->BackgroundID > 0)
-        if (SpriteRef cover = GetOrLoadCachedSprite(songData->BackgroundID, m_listSongCoverPath, m_songCoverCustomCache))
+    if (canCustom && songData && songData->BackgroundID > 0 && songData->BackgroundID < m_countListSongCover)
+        if (SpriteRef cover =
+                GetOrLoadCachedSprite(songData->BackgroundID, m_listSongCoverPath, m_songCoverCustomCache))
             return cover;
 
-    const auto count = static_cast<int>(m_listSongCoverDefaultPath.size());
-    if (count == 0)
+    if (m_countListSongCoverDefault <= 0)
         return nullptr;
-    return GetOrLoadCachedSprite(songIndex % count, m_listSongCoverDefaultPath, m_songCoverDefaultCache);
+    return GetOrLoadCachedSprite(songIndex % m_countListSongCoverDefault, m_listSongCoverDefaultPath,
+                                 m_songCoverDefaultCache);
 }
 
 SpriteRef Music_TextureStoreManager::GetOrLoadCachedSprite(int index, const std::vector<std::string>& pathList,
@@ -96,10 +99,9 @@ SpriteRef Music_TextureStoreManager::GetOrLoadCachedSprite(int index, const std:
     return cached;
 }
 
-// A picture is unloaded with the last sprite that shows it.
 void Music_TextureStoreManager::ClearLoadedSongCoverCache()
 {
-    m_songCoverDefaultCache.clear();
-    m_songCoverCustomCache.clear();
+    UnloadSpriteCache(m_songCoverDefaultCache);
+    UnloadSpriteCache(m_songCoverCustomCache);
 }
 } // namespace Zendrik

@@ -41,9 +41,14 @@ private:
     static SpriteRef GetOrLoadCachedSprite(int index, const std::vector<std::string>& pathList,
                                            SpriteCache& spriteCache);
 
+    // A picture is unloaded with the last sprite that shows it.
+    static void UnloadSpriteCache(SpriteCache& spriteCache) { spriteCache.clear(); }
+
     std::vector<std::string> m_listSongCoverDefaultPath;
     std::vector<std::string> m_listSongCoverPath;
     SpriteCache m_songCoverDefaultCache;
     SpriteCache m_songCoverCustomCache;
+    int m_countListSongCoverDefault = -1;
+    int m_countListSongCover = -1;
 };
 } // namespace Zendrik

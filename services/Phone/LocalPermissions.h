@@ -8,12 +8,14 @@
 
 namespace Services
 {
-class LocalPermissions final : public Permissions
+class LocalPermissions final : public Permissions, private Activity
 {
 public:
     bool IsPermissionGranted(const std::string& name) const override { return m_granted.contains(name); }
     void RequestPermissionAsync(const std::vector<std::string>& names,
                                 std::shared_ptr<PermissionResult> result) override;
+
+    Activity& CurrentActivity() override { return *this; }
 
     // A desktop has no such pages.
     void StartActivity(const Intent& intent) override { StartedActivities.push_back(intent); }

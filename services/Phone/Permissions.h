@@ -25,6 +25,15 @@ struct Intent
     bool IsNewTask = false;
 };
 
+// The game's own screen, from which the system's are opened.
+class Activity
+{
+public:
+    virtual ~Activity() = default;
+
+    virtual void StartActivity(const Intent& intent) = 0;
+};
+
 class Permissions
 {
 public:
@@ -36,6 +45,6 @@ public:
     virtual void RequestPermissionAsync(const std::vector<std::string>& names,
                                         std::shared_ptr<PermissionResult> result) = 0;
 
-    virtual void StartActivity(const Intent& intent) = 0;
+    virtual Activity& CurrentActivity() = 0;
 };
 } // namespace Services

@@ -1,6 +1,6 @@
 #include "engine/Core/Input.h"
 #include "engine/Core/Screen.h"
-#include "framework/Debug/GMManager.h"
+#include "framework/Debug/UIButtonGMTool.h"
 #include "framework/GameConfig/SaveSettings.h"
 #include "framework/GameConfig/ZKGameConfig.h"
 #include "framework/Manager/GameManager.h"

@@ -3,6 +3,7 @@
 #include "framework/GameData/ZKPlayerPrefsDefine.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Manager/SceneID.h"
+#include "framework/Sound/SoundManager.h"
 #include "game/Data/CatShopDatabase.h"
 #include "game/MainGame/Run/TF_GamePlay.h"
 #include "game/Screens/Result/QP_ResultController.h"
@@ -148,6 +149,18 @@ TEST_F(ResultScreen, TheRemoteSwitchUnlocksASongOnlyForASongsFirstThreeStars)
     const std::size_t owned = UserData().ListSongOwned.size();
     EndRun(3);
     EXPECT_EQ(UserData().ListSongOwned.size(), owned);
+}
+
+TEST_F(ResultScreen, APreviewThatIsStillLoadingDoesNotFollowThePlayerOut)
+{
+    ASSERT_TRUE(LaunchAs(Veteran()));
+    EndRun(1);
+    Game().Step(1);
+    auto& sound = SoundManager::Instance();
+    sound.LoadSongListeningQuenpaw(GameManager::Instance().GetSongData(2), {}, false);
+    Controller().OnButtonHome();
+    ASSERT_TRUE(RunUntil([&] { return sound.IsSongPlaying() && Game().Scene() != "GameResult"; }));
+    EXPECT_EQ(Game().Scene(), "MenuHome");
 }
 
 TEST_F(ResultScreen, WithNothingToPlayNextThereIsNoNextButton)

@@ -4,6 +4,7 @@
 #include "framework/UI/UIPopUpManager.h"
 #include "game/Data/CatShopDatabase.h"
 #include "game/Screens/Shop/UICatShopItem.h"
+#include "game/Screens/Shop/UI_PopUp_Shop.h"
 #include "game/Screens/Shop/UI_PopUp_TakeCharacter.h"
 #include "tests/Support/PlayerJourney.h"
 
@@ -64,6 +65,12 @@ protected:
             return card.objSelected->IsActive();
         });
     }
+
+    AssertionResult BuyWithEnoughForTwo(const CatShopModel& cat)
+    {
+        UserData().Coin = 2 * cat.Price.Value;
+        return Open() && Browse(cat.ID) ? Press("OnButtonBuyCoin") : testing::AssertionFailure();
+    }
 };
 
 TEST_F(Shop, SellsACatForExactlyItsPriceAndNoLess)
@@ -92,10 +99,7 @@ TEST_F(Shop, SellsACatForExactlyItsPriceAndNoLess)
 TEST_F(Shop, ASecondTapDuringTheUnlockIsNotChargedAndMovingOnKeepsTheNextCatsButton)
 {
     const CatShopModel cat = CatPriced(PriceType::VIP);
-    UserData().Coin = 2 * cat.Price.Value;
-    ASSERT_TRUE(Open());
-    ASSERT_TRUE(Browse(cat.ID));
-    ASSERT_TRUE(Press("OnButtonBuyCoin"));
+    ASSERT_TRUE(BuyWithEnoughForTwo(cat));
     ASSERT_TRUE(Press("OnButtonBuyCoin"));
     EXPECT_EQ(UserData().Coin, cat.Price.Value);
 
@@ -103,6 +107,18 @@ TEST_F(Shop, ASecondTapDuringTheUnlockIsNotChargedAndMovingOnKeepsTheNextCatsBut
     Game().Step(1);
     ASSERT_FALSE(CardOf(cat.ID)->objSelected->IsActive());
     EXPECT_TRUE(FindButton("OnBtnUse") || FindButton("OnButtonBuyCoin") || FindButton("OnButtonWatchAds"));
+}
+
+TEST_F(Shop, ReopeningInTheMiddleOfAnUnlockDoesNotSellTheCatAgain)
+{
+    const CatShopModel cat = CatPriced(PriceType::VIP);
+    ASSERT_TRUE(BuyWithEnoughForTwo(cat));
+    auto& shop = *Engine::Use<Engine::Scenes>().Find<UI_PopUp_Shop>();
+    shop.OnButtonClose();
+
+    Zendrik::UIPopUpManager::Instance().CreatePopUp<UI_PopUp_Shop>(Zendrik::GameDataFilePath::UI_POPUP_SHOP);
+    shop.OnButtonBuyCoin();
+    EXPECT_EQ(UserData().Coin, cat.Price.Value);
 }
 
 TEST_F(Shop, CountsAdsForACatAcrossLaunchesAndUnlocksItWithTheLast)

@@ -92,10 +92,11 @@ void QP_ResultController::Start()
     profile.SaveLocalUserData(false);
 }
 
+// A preview that is still on its way must not begin over the next scene.
 void QP_ResultController::OnDisable()
 {
     if (auto* sound = SoundManager::ExistingInstance())
-        sound->StopSong();
+        sound->StopSongListening();
 }
 
 void QP_ResultController::UseFirstResultLayout()

@@ -153,9 +153,15 @@ Task UI_PopUp_Shop::IEPlayFx(bool unlocked)
     isWaitingPlayFx = false;
 }
 
+// For a moment after the shop reopens, the button is still that of the cat on which it was closed.
+bool UI_PopUp_Shop::CanUnlock() const
+{
+    return !isWaitingPlayFx && !IsUnlocked(catSelected->CatModel());
+}
+
 void UI_PopUp_Shop::OnButtonWatchAds()
 {
-    if (isWaitingPlayFx)
+    if (!CanUnlock())
         return;
     SoundManager::Instance().PlayButtonSound();
 
@@ -174,7 +180,7 @@ void UI_PopUp_Shop::CountAd()
 
 void UI_PopUp_Shop::OnButtonBuyCoin()
 {
-    if (isWaitingPlayFx)
+    if (!CanUnlock())
         return;
     SoundManager::Instance().PlayButtonSound();
 

@@ -52,6 +52,7 @@ private:
     Task IEPlayFx(bool unlocked);
     void ShowOffer(const UICatShopItem& item);
     void HideOffers();
+    bool CanUnlock() const;
     void CountAd();
     void Celebrate();
     void Preview(int catID, bool isInShop) const;

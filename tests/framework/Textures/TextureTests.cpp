@@ -62,9 +62,8 @@ TEST_F(PictureTest, APictureComesBackFromItsFileAndAStoreFallsBackToItsDefault)
     EXPECT_FALSE(TextureUtility::LoadTexture(m_folder.Write("text.png", "text")));
     EXPECT_FALSE(TextureUtility::LoadNewSprite(m_folder / "none.png", 50, SpriteMeshType::Tight).Whole);
 
-    auto& store = NewObject().Add<TextureStoreController>();
-    store.m_defaultSprite = TextureUtility::LoadNewSprite(m_folder / "new/dots.png", 50, SpriteMeshType::Tight).Whole;
-    store.m_listSprite = {nullptr};
+    const SpriteRef dots = TextureUtility::LoadNewSprite(m_folder / "new/dots.png", 50, SpriteMeshType::Tight).Whole;
+    const auto& store = NewObject().Add<TextureStoreController>(dots, std::vector<SpriteRef>(1));
     EXPECT_FALSE(store.LoadSprite(0));
     for (const int index : {-1, 1})
         EXPECT_EQ(store.LoadSprite(index)->Size, Vec2(2, 1));
