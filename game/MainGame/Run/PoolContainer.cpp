@@ -164,8 +164,9 @@ void PoolContainer::OnChangeColorRoad()
 void PoolContainer::RewindPosition(Vec3 newPosition)
 {
     Object().Local.Position = newPosition;
-    m_roadZ = newPosition.z;
-    Use<Physics>().Teleport(Object());
+    // When the next note is far off the road leaps forward instead, and the end box must see what goes by.
+    if (std::exchange(m_roadZ, newPosition.z) < newPosition.z)
+        Use<Physics>().Teleport(Object());
     for (const Handle<NoteFish>& fish : listFishes)
         fish->IsMissed = false;
 }

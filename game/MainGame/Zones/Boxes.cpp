@@ -25,7 +25,8 @@ GameObject& AddBox(GameObject& scene, std::string name, float z, LayerMask meets
 
 void BoxStartMusic::OnTriggerEnter(const Contact& contact)
 {
-    if (const auto* fish = contact.Other.Object().Find<NoteFish>(); fish && fish->IsFistNote)
+    // The mark is used up: a rewind brings notes that were taken through this box again.
+    if (auto* fish = contact.Other.Object().Find<NoteFish>(); fish && std::exchange(fish->IsFistNote, false))
         PostEvent(*this, TunefursEventID::OnStartMusic, fish->Tile().startTime);
 }
 
