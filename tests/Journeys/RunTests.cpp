@@ -1,3 +1,5 @@
+#include "engine/Storage/Preferences.h"
+#include "framework/GameData/ZKPlayerPrefsDefine.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIPopUp.h"
 #include "game/MainGame/Cat/CatMovementController.h"
@@ -238,6 +240,29 @@ TEST_F(TheRun, APauseOnASlideGoesBackToItsStart)
     EXPECT_EQ(Record::SumPerfect, 11);
 }
 
+TEST_F(TheRun, AfterAPauseANoteAlreadyTakenDoesNotStartTheSong)
+{
+    Open(TestChart(0.6f).Straight(4));
+    StartSteering();
+    ASSERT_TRUE(Progresses(1));
+    Pause();
+    Resume();
+    ASSERT_TRUE(RunUntil([] { return SoundManager::Instance().IsSongPlaying(); }));
+    EXPECT_EQ(Record::NumTileTaked, 2);
+}
+
+TEST_F(TheRun, APauseBetweenEndlessRoundsDoesNotSkipTheSpeedUp)
+{
+    OpenEndless(TestChart(0.6f).Straight(4));
+    const float firstSpeed = Speed();
+    StartSteering();
+    ASSERT_TRUE(Progresses(4));
+    Pause();
+    Resume();
+    ASSERT_TRUE(Progresses(5));
+    EXPECT_FLOAT_EQ(Speed(), 1.05f * firstSpeed);
+}
+
 TEST_F(TheRun, APauseOverAGapPutsGroundOrACushionUnderTheCat)
 {
     TestChart chart;
@@ -336,6 +361,7 @@ TEST_F(TheRun, AChartThatCannotBePlayedIsReportedDroppedAndLeadsHome)
     EXPECT_FALSE(FindButton("OnButtonStartGame"));
     ASSERT_TRUE(Press("OnButtonClosePopUp"));
     ASSERT_TRUE(Reaches("MenuHome"));
+    EXPECT_NE(Use<Preferences>().GetInt(ZKPlayerPrefsDefine::LAST_SONG_ID), SONG_ID);
     EXPECT_EQ(Profile().LifeAmount(), 3);
     EXPECT_EQ(ToJson(Profile().UserData.ListMusicData), profile);
 }

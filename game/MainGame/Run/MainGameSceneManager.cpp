@@ -5,9 +5,11 @@
 #include "engine/Core/Time.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "engine/Storage/Preferences.h"
 #include "framework/Ads/AdsManager.h"
 #include "framework/Analytics/TrackingManager.h"
 #include "framework/GameData/GameDataFilePath.h"
+#include "framework/GameData/ZKPlayerPrefsDefine.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Manager/ProfileManager.h"
 #include "framework/Manager/ZKSceneManager.h"
@@ -77,6 +79,8 @@ void MainGameSceneManager::RefuseSong(const std::string& reason)
 {
     Log::Error("The chart cannot be played: " + reason);
     SoundManager::Instance().DropCachedChart(*GameManager::Instance().CurrentSong);
+    // Home plays the last song, which would fetch the damaged chart into the cache again.
+    Use<Preferences>().DeleteKey(ZKPlayerPrefsDefine::LAST_SONG_ID);
     UIPopUpManager::Instance().CreateNotificationPopUp(
         "Oops!", "This song is damaged and cannot be played. Please try it again later.",
         Guarded(*this, [this] { OnLevaveGame(); }));

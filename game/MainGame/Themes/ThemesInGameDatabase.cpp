@@ -6,6 +6,7 @@
 #include "game/MainGame/Themes/ThemeSetLoader.h"
 
 #include <boost/describe/enum_to_string.hpp>
+#include <fmt/core.h>
 
 namespace Zendrik::Tunefurs
 {
@@ -52,7 +53,7 @@ const ThemesInGameConfig& ThemesInGameDatabase::GetTheme(int idTheme)
 
 void ThemesInGameDatabase::LoadThemeDetailConfig(int id)
 {
-    if (id <= 0 || !TryLoad(DEFAULT_SETS + "v" + std::to_string(id)))
+    if (id <= 0 || !TryLoad(fmt::format("Themes/Default/ThemeDetailConfig_v{0}", id)))
         LoadThemeDefault();
 }
 
