@@ -5,6 +5,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Scene/Application.h"
 #include "engine/Scene/Scenes.h"
+#include "framework/Manager/GameManager.h"
 #include "game/MainGame/Cat/CatMovementController.h"
 #include "game/MainGame/Notes/NoteFish.h"
 #include "game/MainGame/Notes/NoteObstacle.h"
@@ -102,6 +103,16 @@ float PlanMove(const PoolContainer& road, float catX)
     const float step = Time::Delta();
     return (*place - catX) * step / std::max(step, HASTE * deadline - 2 * STEP);
 }
+
+// The drag by velocity carries the cat further when the finger speeds up sharply. This never overshoots.
+float AllowForFlick(float move, float lastMove)
+{
+    constexpr float STEADY_RATIO = 1.9f;
+    const auto& remote = Zendrik::GameManager::Instance().RemoteConfigData();
+    if (remote.NewMove == 1 || lastMove == 0 || move / lastMove <= STEADY_RATIO)
+        return move;
+    return lastMove * std::max(move / lastMove / remote.PlayerSpeedAccelerate, STEADY_RATIO);
+}
 } // namespace
 
 Steering::Steering()
@@ -139,12 +150,14 @@ void Steering::OnPolling()
     const Vec2 screen = Use<Screen>().Size();
     if (IsFingerDown())
     {
-        m_finger.x += PlanMove(*road, cat.PosTrans().x) / cat.UnitsPerPixel();
+        m_lastMove = AllowForFlick(PlanMove(*road, cat.PosTrans().x), m_lastMove);
+        m_finger.x += m_lastMove / cat.UnitsPerPixel();
         input.MoveTo(m_finger);
     }
     else if (!input.FirstTouch() || input.TouchEnded())
     {
         m_finger = {screen.x / 2 + cat.PosTrans().x / cat.UnitsPerPixel(), screen.y * FINGER_HEIGHT};
+        m_lastMove = 0;
         input.PressAt(m_finger);
     }
 }

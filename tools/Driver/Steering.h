@@ -22,5 +22,6 @@ private:
     void Lift();
 
     Vec2 m_finger{-1};
+    float m_lastMove = 0;
 };
 } // namespace Drive
