@@ -2,12 +2,11 @@
 
 #include "engine/Core/Device.h"
 #include "engine/Core/Services.h"
+#include "engine/Host/MemoryKeeper.h"
 #include "engine/Storage/FileSystem.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Storage/SaveStore.h"
 #include "engine/Storage/Settings.h"
-
-#include <malloc.h>
 
 namespace Engine
 {
@@ -18,14 +17,6 @@ struct SaveStoreSettings
     std::string Password;
 };
 BOOST_DESCRIBE_STRUCT(SaveStoreSettings, (), (Password))
-
-// Left to itself, the allocator learns to keep blocks as large as a decoded song, and several for each thread.
-void ReturnLargeBlocksWhenFreed()
-{
-    constexpr int LARGE = 4 << 20;
-    mallopt(M_MMAP_THRESHOLD, LARGE);
-    mallopt(M_TRIM_THRESHOLD, 2 * LARGE);
-}
 
 Result<> ProvideStorage(const HostOptions& options)
 {
@@ -43,7 +34,7 @@ Result<> ProvideStorage(const HostOptions& options)
 
 Result<> ProvidePlatform(const HostOptions& options)
 {
-    ReturnLargeBlocksWhenFreed();
+    Provide<MemoryKeeper>();
 
     auto& device = Use<Device>();
     device.ApplicationVersion = APPLICATION_VERSION;
