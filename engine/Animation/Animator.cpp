@@ -178,7 +178,8 @@ void Animator::ApplyPose()
         else if (channel.Kind == Property::Number)
             *channel.Target = channel.Current;
         else
-            *channel.Target = channel.Kind <= Property::Z ? channel.Base + channel.Current : channel.Base * channel.Current;
+            *channel.Target =
+                channel.Kind <= Property::Z ? channel.Base + channel.Current : channel.Base * channel.Current;
     }
     for (const Joint& joint : m_joints)
         joint.Object->Local.Rotation = joint.Base * Euler(joint.Degrees);

@@ -132,7 +132,10 @@ float AnimatorState::Sample(const Keys& keys, float progress) const
     const float firstRise = keys[1] - keys[0];
     const float riseBefore = index > 0 ? keys[index] - keys[index - 1] : m_loops ? keys[last] - keys[last - 1] : rise;
     const float riseAfter = index + 1 < last ? keys[index + 2] - keys[index + 1] : m_loops ? firstRise : 0;
-    const auto slope = [rise](float neighbour) { return rise * neighbour > 0 ? 2 * rise * neighbour / (rise + neighbour) : 0; };
-    return keys[index] + rise * t * t * (3 - 2 * t) + t * (1 - t) * (slope(riseBefore) * (1 - t) - slope(riseAfter) * t);
+    const auto slope = [rise](float neighbour) {
+        return rise * neighbour > 0 ? 2 * rise * neighbour / (rise + neighbour) : 0;
+    };
+    return keys[index] + rise * t * t * (3 - 2 * t) +
+           t * (1 - t) * (slope(riseBefore) * (1 - t) - slope(riseAfter) * t);
 }
 } // namespace Engine

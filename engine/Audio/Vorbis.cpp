@@ -55,7 +55,8 @@ Result<Samples> DecodeVorbis(std::string_view bytes)
     if (length <= 0 || length > MAX_SAMPLES / format.channels)
         return Failure{"the audio is empty or too long"};
 
-    Samples samples{static_cast<int>(format.rate), format.channels, std::vector<std::int16_t>(length * format.channels)};
+    Samples samples{static_cast<int>(format.rate), format.channels,
+                    std::vector<std::int16_t>(length * format.channels)};
     auto* next = reinterpret_cast<char*>(samples.Interleaved.data());
     for (char* const end = next + samples.Interleaved.size() * sizeof(std::int16_t); next != end;)
     {

@@ -20,24 +20,17 @@ void DesktopInput::Handle(const SDL_Event& event, const WindowLayout& layout)
 {
     switch (event.type)
     {
-    case SDL_QUIT:
-        return App().Quit();
-    case SDL_WINDOWEVENT:
-        return HandleWindow(event);
-    case SDL_KEYDOWN:
-        return HandleKey(event);
-    case SDL_TEXTINPUT:
-        return Use<Input>().Type(event.text.text);
-    case SDL_MOUSEWHEEL:
-        return Use<Input>().TurnWheel(event.wheel.preciseY, m_mouse);
+    case SDL_QUIT: return App().Quit();
+    case SDL_WINDOWEVENT: return HandleWindow(event);
+    case SDL_KEYDOWN: return HandleKey(event);
+    case SDL_TEXTINPUT: return Use<Input>().Type(event.text.text);
+    case SDL_MOUSEWHEEL: return Use<Input>().TurnWheel(event.wheel.preciseY, m_mouse);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION:
-        return HandleMouse(event, layout);
+    case SDL_MOUSEMOTION: return HandleMouse(event, layout);
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION:
-        return HandleFinger(event, layout);
+    case SDL_FINGERMOTION: return HandleFinger(event, layout);
     }
 }
 
@@ -95,12 +88,10 @@ void DesktopInput::HandleWindow(const SDL_Event& event)
     switch (event.window.event)
     {
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
-        return App().SetPaused(true);
+    case SDL_WINDOWEVENT_HIDDEN: return App().SetPaused(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN:
-        return App().SetPaused(false);
+    case SDL_WINDOWEVENT_SHOWN: return App().SetPaused(false);
     }
 }
 } // namespace Engine

@@ -3,9 +3,9 @@
 #include "engine/Audio/Audio.h"
 #include "engine/Audio/WavRecorder.h"
 #include "engine/Core/Random.h"
-#include "engine/Net/Http.h"
 #include "engine/Core/Screen.h"
 #include "engine/Host/Platform.h"
+#include "engine/Net/Http.h"
 #include "engine/Scene/Application.h"
 #include "engine/Tasks/Workers.h"
 

@@ -10,7 +10,8 @@ std::string Escape(std::string_view text, std::string_view keptMarks)
 {
     std::string escaped;
     for (const char c : text)
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || keptMarks.find(c) != text.npos)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            keptMarks.find(c) != text.npos)
             escaped += c;
         else
             escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));

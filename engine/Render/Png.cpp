@@ -27,7 +27,8 @@ Result<Pixels> DecodePng(std::string_view png)
 {
     Pixels pixels;
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(Bytes(png), static_cast<int>(png.size()), &pixels.Width, &pixels.Height, nullptr, CHANNELS),
+        stbi_load_from_memory(Bytes(png), static_cast<int>(png.size()), &pixels.Width, &pixels.Height, nullptr,
+                              CHANNELS),
         stbi_image_free);
     if (!decoded)
         return Failure{"a damaged picture"};

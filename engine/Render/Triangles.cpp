@@ -4,7 +4,9 @@ namespace Engine
 {
 std::array<std::uint8_t, 4> ToBytes(Color color)
 {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

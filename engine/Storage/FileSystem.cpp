@@ -34,7 +34,9 @@ Result<> WithOpenFile(const Result<std::string>& path, Change change)
 }
 } // namespace
 
-FileSystem::FileSystem(const std::string& folder) : m_folder(std::filesystem::absolute(folder.empty() ? "." : folder)) {}
+FileSystem::FileSystem(const std::string& folder) : m_folder(std::filesystem::absolute(folder.empty() ? "." : folder))
+{
+}
 
 std::string_view FileSystem::Relative(std::string_view path) const
 {

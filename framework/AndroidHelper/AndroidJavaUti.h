@@ -27,10 +27,16 @@ public:
     static std::int64_t DurationSong(const std::string& path) { return Inspect(path).DurationMilliseconds; }
     static std::string GetAuthor(const std::string& path) { return Inspect(path).Artist; }
     static std::string GetExternalDrives() { return BrowserPlugin().ExternalDrives().ValueOr({}); }
-    static std::string SongInformation(const std::string& path) { return BrowserPlugin().DescribeSong(path).ValueOr({}); }
+    static std::string SongInformation(const std::string& path)
+    {
+        return BrowserPlugin().DescribeSong(path).ValueOr({});
+    }
 
 private:
-    static Services::MediaInfo Inspect(const std::string& path) { return CurrentActivity().InspectMedia(path).ValueOr({}); }
+    static Services::MediaInfo Inspect(const std::string& path)
+    {
+        return CurrentActivity().InspectMedia(path).ValueOr({});
+    }
 
     static inline auto& m_pkgName = ClassWide<std::string>();
 };

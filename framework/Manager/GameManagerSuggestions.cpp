@@ -44,7 +44,8 @@ int GameManager::Music_GetRandomDailySong()
 {
     auto& preferences = Use<Preferences>();
     const DateTime now = Use<WallClock>().Now();
-    const std::optional<DateTime> drawn = ParseIso8601(preferences.GetString(ZKPlayerPrefsDefine::DAILY_SONG_DATE_CHECK));
+    const std::optional<DateTime> drawn =
+        ParseIso8601(preferences.GetString(ZKPlayerPrefsDefine::DAILY_SONG_DATE_CHECK));
     if (drawn && now - *drawn < std::chrono::days(1))
         return preferences.GetInt(ZKPlayerPrefsDefine::DAILY_SONG_ID, 0);
 

@@ -64,7 +64,8 @@ void ProfileManager::TrackingLevelFirst7Day()
 
 void ProfileManager::CheckLevelStartCount()
 {
-    m_levelCurrentCheckpoint = FirstAbove(ZKGameConfig::Instance().D7_LevelStartCheckPoint, UserData.D7_LevelStartCount);
+    m_levelCurrentCheckpoint =
+        FirstAbove(ZKGameConfig::Instance().D7_LevelStartCheckPoint, UserData.D7_LevelStartCount);
 }
 
 void ProfileManager::OnLevelStart()

@@ -23,12 +23,12 @@ SoundManager::~SoundManager() = default;
 void SoundManager::Awake()
 {
     SingletonMono::Awake();
-    RegisterListener(*this, ZKEventID::LoadSongMP3Success, &SoundManager::OnLoadSongMp3Success);
+    RegisterListener(*this, ZKEventID::LoadSongMP3Success, &SoundManager::OnLoadSongMP3Success);
 }
 
 void SoundManager::OnDestroy()
 {
-    RemoveListener(*this, ZKEventID::LoadSongMP3Success, &SoundManager::OnLoadSongMp3Success);
+    RemoveListener(*this, ZKEventID::LoadSongMP3Success, &SoundManager::OnLoadSongMP3Success);
 }
 
 // The first use may be an effect, which must already know the player's setting.

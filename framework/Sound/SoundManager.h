@@ -118,7 +118,7 @@ private:
     void CompleteAudio();
     void FailLoad();
 
-    void OnLoadSongMp3Success() { m_canPlaySong = true; }
+    void OnLoadSongMP3Success() { m_canPlaySong = true; }
     Task PlaySongAsync(float startTime);
 
     bool m_isInit = false;

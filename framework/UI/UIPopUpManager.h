@@ -54,7 +54,8 @@ public:
                    float timeAnimationAppear = APPEAR_TIME, Vec3 pos = Vec3(0), bool keepScale = true,
                    bool hasBlackBG = false, bool isBoardFull = false)
     {
-        GameObject& popUp = CreatePopUp(source, appearType, timeAnimationAppear, pos, keepScale, hasBlackBG, isBoardFull);
+        GameObject& popUp =
+            CreatePopUp(source, appearType, timeAnimationAppear, pos, keepScale, hasBlackBG, isBoardFull);
         return popUp.Get<T>();
     }
 

@@ -62,7 +62,8 @@ Task LoadingSceneController::LoadSceneAsync()
 
 void LoadingSceneController::Update()
 {
-    const float target = m_isShowDownloadPercent ? SoundManager::Instance().CurrentDownloadProcess : m_loadingScenePercent;
+    const float target =
+        m_isShowDownloadPercent ? SoundManager::Instance().CurrentDownloadProcess : m_loadingScenePercent;
     m_displayedPercent += (target - m_displayedPercent) * std::clamp(BAR_SPEED * Time::Delta(), 0.0f, 1.0f);
     SetupPercent(m_displayedPercent);
     m_btnCancelDownload->SetActive(IsDownloading());

@@ -53,7 +53,8 @@ private:
         m_note = AddRect(Object(), "Note", At::Top(0, 200).Size(860, 150));
         m_note->Add<Shape>(ParseColor("Cream").value_or(WHITE),
                            ShapeStyle{.Radius = ShapeStyle::ROUND, .Outline = 7, .OutlineColor = ink});
-        AddRect(*m_note, "Words", At::Fill(20)).Add<Text>("Thank you for your stars!", TextStyle{.Size = 54, .Fill = ink});
+        AddRect(*m_note, "Words", At::Fill(20))
+            .Add<Text>("Thank you for your stars!", TextStyle{.Size = 54, .Fill = ink});
     }
 
     void Update() override

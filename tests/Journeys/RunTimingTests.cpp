@@ -13,7 +13,8 @@ TestChart UnevenChart(float seconds, float slot)
     TestChart chart(slot);
     chart.Note(0);
     for (int i = 1; chart.LastTime() < seconds; ++i)
-        chart.Note(std::sin(static_cast<float>(i)), TestChart::Type::Normal, 0.25f + 0.037f * static_cast<float>(i * 5 % 7));
+        chart.Note(std::sin(static_cast<float>(i)), TestChart::Type::Normal,
+                   0.25f + 0.037f * static_cast<float>(i * 5 % 7));
     return chart;
 }
 

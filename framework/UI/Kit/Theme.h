@@ -8,12 +8,12 @@ namespace Zendrik
 {
 namespace Palette
 {
-inline constexpr Color INK = Color::Hex(0x3B2748);   // outlines, and text on cream
-inline constexpr Color MAUVE = Color::Hex(0x8A6A92); // lesser text
-inline constexpr Color CREAM = Color::Hex(0xFFF6E6); // cards
+inline constexpr Color INK = Color::Hex(0x3B2748);     // outlines, and text on cream
+inline constexpr Color MAUVE = Color::Hex(0x8A6A92);   // lesser text
+inline constexpr Color CREAM = Color::Hex(0xFFF6E6);   // cards
 inline constexpr Color BISCUIT = Color::Hex(0xF5E0C8); // hollows in a card
-inline constexpr Color MINT = Color::Hex(0x4FD46B);  // the main action
-inline constexpr Color SUN = Color::Hex(0xFFC531);   // coins, stars, and whatever costs an ad
+inline constexpr Color MINT = Color::Hex(0x4FD46B);    // the main action
+inline constexpr Color SUN = Color::Hex(0xFFC531);     // coins, stars, and whatever costs an ad
 inline constexpr Color TANGERINE = Color::Hex(0xFF9440);
 inline constexpr Color CORAL = Color::Hex(0xFF5F6D);
 inline constexpr Color PINK = Color::Hex(0xFF7EB3);

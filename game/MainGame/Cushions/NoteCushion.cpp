@@ -166,14 +166,9 @@ void NoteCushion::OnChangeTheme(const ThemesInGameConfig& themeData)
     switch (Special())
     {
     case TypeSpecialShortNote::ButtonCoin:
-    case TypeSpecialShortNote::ButtonMove:
-        _noteSpr->Picture = themeData.ButtonShortNote;
-        break;
-    case TypeSpecialShortNote::Circle:
-        _noteSpr->Picture = themeData.CircleShortNote;
-        break;
-    default:
-        _noteSpr->Picture = themeData.NormalShortNote;
+    case TypeSpecialShortNote::ButtonMove: _noteSpr->Picture = themeData.ButtonShortNote; break;
+    case TypeSpecialShortNote::Circle: _noteSpr->Picture = themeData.CircleShortNote; break;
+    default: _noteSpr->Picture = themeData.NormalShortNote;
     }
 }
 

@@ -50,8 +50,8 @@ void PoolContainer::Update()
         return;
     Move();
     Use<Physics>().SettleContacts(); // a fish that this move brought to the cat is taken, not missed
-    CheckMissedNotes();
-    SpawnWhatIsInSight();
+    CheckMissingNote();
+    CheckCreateNewNote();
 }
 
 void PoolContainer::Move()
@@ -77,7 +77,7 @@ double PoolContainer::DistanceToSongStart() const
     return std::max(first->Trans().Local.Position.z + m_roadZ - stopAt, 0.0);
 }
 
-void PoolContainer::CheckMissedNotes()
+void PoolContainer::CheckMissingNote()
 {
     for (std::size_t i = 0; i < listFishes.size(); ++i)
         CheckMissed(*listFishes[i]);
@@ -193,8 +193,8 @@ void PoolContainer::CreateCushionRevive(const NoteFish& firstNoteActive)
 {
     // Measured from the fish, which holds in every endless round and at every speed.
     const float rewindTime = TF_GameConfig::Instance().RewindTime;
-    const Vec3 point = firstNoteActive.Trans().Local.Position -
-                       Vec3(0, 0, rewindTime * SpeedGameController::CurrentRunSpeed);
+    const Vec3 point =
+        firstNoteActive.Trans().Local.Position - Vec3(0, 0, rewindTime * SpeedGameController::CurrentRunSpeed);
     if (!RestoreGround(point))
         SpawnCushionRevive(point, firstNoteActive.Tile().startTime - rewindTime);
 }

@@ -82,13 +82,13 @@ private:
 
     void Move();
     double DistanceToSongStart() const;
-    void CheckMissedNotes();
+    void CheckMissingNote();
     float WorldZ(float z) const { return static_cast<float>(z + m_roadZ); }
     bool IsInSight(float z) const;
 
     void FillPools();
     void PrepareNotes();
-    void SpawnWhatIsInSight();
+    void CheckCreateNewNote();
     void SpawnNotes();
     void StartNextRound();
     void SpawnObstacles();

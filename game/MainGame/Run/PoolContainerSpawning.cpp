@@ -97,7 +97,7 @@ void PoolContainer::PrepareNotes()
         CreateNextNote().SetStartAnim();
 }
 
-void PoolContainer::SpawnWhatIsInSight()
+void PoolContainer::CheckCreateNewNote()
 {
     if (numTileGenerated < noteCount)
         SpawnNotes();

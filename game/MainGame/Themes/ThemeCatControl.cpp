@@ -50,7 +50,7 @@ void ThemeCatControl::Awake()
 void ThemeCatControl::OnEnable()
 {
     RegisterListener(*this, TunefursEventID::OnChangeTheme, &ThemeCatControl::ApplyCurrentTheme);
-    RegisterListener(*this, TunefursEventID::OnTakedNoteSpecial, &ThemeCatControl::OnTakedNoteSpecial);
+    RegisterListener(*this, TunefursEventID::OnTakedNoteSpecial, &ThemeCatControl::OnTakeNoteSpecial);
 }
 
 void ThemeCatControl::Start()
@@ -64,7 +64,7 @@ void ThemeCatControl::Start()
 void ThemeCatControl::OnDisable()
 {
     RemoveListener(*this, TunefursEventID::OnChangeTheme, &ThemeCatControl::ApplyCurrentTheme);
-    RemoveListener(*this, TunefursEventID::OnTakedNoteSpecial, &ThemeCatControl::OnTakedNoteSpecial);
+    RemoveListener(*this, TunefursEventID::OnTakedNoteSpecial, &ThemeCatControl::OnTakeNoteSpecial);
 }
 
 void ThemeCatControl::OnDestroy()
@@ -118,7 +118,7 @@ void ThemeCatControl::SwapEnviroment(const ThemesInGameConfig& theme)
     _currentEnviromentTheme = theme.Enviroment ? &_poolEnviromentTheme.Get(*theme.Enviroment) : nullptr;
 }
 
-void ThemeCatControl::OnTakedNoteSpecial()
+void ThemeCatControl::OnTakeNoteSpecial()
 {
     if (_currentEnviromentTheme)
         _currentEnviromentTheme->ShowFxSpecial();

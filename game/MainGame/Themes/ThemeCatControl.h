@@ -54,7 +54,7 @@ private:
     void ApplyCurrentTheme();
     void ApplyBackgroundAnimation(const ThemesInGameConfig& theme);
     void SwapEnviroment(const ThemesInGameConfig& theme);
-    void OnTakedNoteSpecial();
+    void OnTakeNoteSpecial();
     Task ChangeThemeNote();
 
     SimplePool<EnviromentTheme> _poolEnviromentTheme;

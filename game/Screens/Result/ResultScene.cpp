@@ -9,9 +9,9 @@
 #include "game/Data/CatShopDatabase.h"
 #include "game/Screens/Result/CoinFlight.h"
 #include "game/Screens/Result/QP_ResultController.h"
-#include "game/Screens/SongList/SongDisc.h"
 #include "game/Screens/Result/StarLanding.h"
 #include "game/Screens/SongList/QP_UISongList.h"
+#include "game/Screens/SongList/SongDisc.h"
 
 namespace Zendrik::Tunefurs::UI
 {

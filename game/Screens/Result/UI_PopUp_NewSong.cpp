@@ -5,8 +5,8 @@
 #include "framework/Manager/GameManager.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/Kit/Kit.h"
-#include "game/Screens/SongList/SongDisc.h"
 #include "game/Screens/Shop/PrizeStage.h"
+#include "game/Screens/SongList/SongDisc.h"
 
 namespace Zendrik::Tunefurs::UI
 {

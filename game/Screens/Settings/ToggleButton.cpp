@@ -26,9 +26,9 @@ void ToggleButton::UpdateView(bool isOn)
         return ShowSprites(isOn);
     }
     KillTweens(rectDot->Object());
-    LocalMoveTo(rectDot->Object(), {position, 0}, SLIDE_SECONDS)
-        .SetEase(Ease::InOutBack)
-        .OnComplete([this, isOn] { ShowSprites(isOn); });
+    LocalMoveTo(rectDot->Object(), {position, 0}, SLIDE_SECONDS).SetEase(Ease::InOutBack).OnComplete([this, isOn] {
+        ShowSprites(isOn);
+    });
 }
 
 void ToggleButton::OnButtonToggle()

@@ -103,7 +103,8 @@ TEST_F(GameManagerTest, NoteHapticsFollowTheRemoteValueAndTheSwitch)
     const auto& motor = dynamic_cast<Services::LocalHaptics&>(Use<Services::Haptics>());
     const auto pulsesAfter = [&](GameManager::VibrateNoteType note) {
         Manager().CustomTriggerVibration(note);
-        return Ids{motor.Count(HapticStrength::Light), motor.Count(HapticStrength::Medium), motor.Count(HapticStrength::Heavy)};
+        return Ids{motor.Count(HapticStrength::Light), motor.Count(HapticStrength::Medium),
+                   motor.Count(HapticStrength::Heavy)};
     };
     EXPECT_EQ(pulsesAfter(GameManager::VibrateNoteType::CirleNote), (Ids{1, 0, 0}));
     Manager().RemoteConfigData().UseNewVibration = true;
