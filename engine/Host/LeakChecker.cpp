@@ -1,11 +1,5 @@
-// Helps the leak checker to tell our leaks from what the system's drivers keep for the life of the process.
+// The desktop's message bus keeps a buffer for the life of the process, which is no leak of ours.
 #ifdef __SANITIZE_ADDRESS__
-
-// A driver that stays loaded keeps its tables reachable, and has a name in any report.
-extern "C" int dlclose(void*)
-{
-    return 0;
-}
 
 extern "C" const char* __lsan_default_suppressions()
 {
