@@ -1,4 +1,5 @@
 #include "engine/Storage/Preferences.h"
+#include "engine/UI/Text.h"
 #include "framework/GameData/ZKPlayerPrefsDefine.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/UI/UIPopUp.h"
@@ -9,6 +10,7 @@
 #include "game/MainGame/Road/RoadMesh.h"
 #include "game/MainGame/Themes/ThemeCatControl.h"
 #include "game/MainGame/Themes/ThemesInGameDatabase.h"
+#include "game/Screens/Result/QP_ResultController.h"
 #include "tests/Support/RunJourney.h"
 
 using namespace Zendrik;
@@ -310,6 +312,19 @@ TEST_F(TheRun, EndlessRoundsChangeThemeSpeedUpAndKeepTheRoadUnderTheNotes)
     Pause();
     EXPECT_FALSE(Road().cushionRevive);
     EXPECT_TRUE(IsRoadUnder(0));
+}
+
+TEST_F(TheRun, AnEndlessResultCountsThePerfectNotesOfEveryRoundItReached)
+{
+    OpenEndless(TestChart().Notes({0, 2, -2, 2}));
+    StartSteering();
+    ASSERT_TRUE(Progresses(10)); // two rounds and a half
+    Game().Steer(false);
+    ASSERT_TRUE(Reaches("GameResult"));
+    Game().Step(1);
+    EXPECT_EQ(Use<Scenes>().Find<UI::QP_ResultController>()->m_txtPerfectCount->Value,
+              fmt::format("Perfect: {} / 12", Record::SumPerfect));
+    EXPECT_GE(Record::SumPerfect, 10);
 }
 
 TEST_F(RunJourney, AtTheSpeedCapNothingSlipsPastAndMemoryStaysBounded)

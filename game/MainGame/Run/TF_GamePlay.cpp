@@ -29,6 +29,7 @@ void TF_GamePlay::OnEnable()
 {
     RegisterListener(*this, TunefursEventID::OnStartMusic, &TF_GamePlay::OnStartMusic);
     RegisterListener(*this, TunefursEventID::OnLoopEndlessMode, &TF_GamePlay::OnLoopEndlessMode);
+    RegisterListener(*this, TunefursEventID::OnStartNewRound, &TF_GamePlay::OnStartNewRound);
     RegisterListener(*this, TunefursEventID::OnFinishMusic, &TF_GamePlay::OnFinishMusic);
     RegisterListener(*this, TunefursEventID::OnMissingNote, &TF_GamePlay::OnMissingNote);
     RegisterListener(*this, TunefursEventID::OnCatDie, &TF_GamePlay::OnCatDie);
@@ -40,6 +41,7 @@ void TF_GamePlay::OnDisable()
 {
     RemoveListener(*this, TunefursEventID::OnStartMusic, &TF_GamePlay::OnStartMusic);
     RemoveListener(*this, TunefursEventID::OnLoopEndlessMode, &TF_GamePlay::OnLoopEndlessMode);
+    RemoveListener(*this, TunefursEventID::OnStartNewRound, &TF_GamePlay::OnStartNewRound);
     RemoveListener(*this, TunefursEventID::OnFinishMusic, &TF_GamePlay::OnFinishMusic);
     RemoveListener(*this, TunefursEventID::OnMissingNote, &TF_GamePlay::OnMissingNote);
     RemoveListener(*this, TunefursEventID::OnCatDie, &TF_GamePlay::OnCatDie);
@@ -87,6 +89,7 @@ void TF_GamePlay::OnLoadSongCompleted(LevelDataModel level)
 void TF_GamePlay::ResetGame()
 {
     CountPerfect = CountGreat = SumPerfect = SumScore = NumTileTaked = Coin = 0;
+    RoundCount = 1;
     IsEndGame = IsImmortal = isRewind = false;
     CurrentState = GameState::Initialized;
     NoteCount = static_cast<int>(levelData.ListTilesData.size());
@@ -119,6 +122,12 @@ void TF_GamePlay::OnStartMusic(float startTime)
 void TF_GamePlay::OnLoopEndlessMode()
 {
     boxStartMusic->SetActive(true);
+}
+
+// The last note of a round has gone by, so its cat is in the next one.
+void TF_GamePlay::OnStartNewRound()
+{
+    ++RoundCount;
 }
 
 void TF_GamePlay::OnChangeTheme()

@@ -48,7 +48,8 @@ public:
     static inline int& CountGreat = ClassWide(0);   // the streak
     static inline int& SumPerfect = ClassWide(0);
     static inline int& SumScore = ClassWide(0);
-    static inline int& MaxPerfectNote = ClassWide(0);
+    static inline int& MaxPerfectNote = ClassWide(0); // in one round
+    static inline int& RoundCount = ClassWide(1);     // reached so far; more than one only in endless play
     static inline int& Coin = ClassWide(0);
     static inline bool& IsImmortal = ClassWide(false);
     static inline bool& IsEndGame = ClassWide(false);
@@ -96,6 +97,7 @@ private:
 
     void OnStartMusic(float startTime);
     void OnLoopEndlessMode();
+    void OnStartNewRound();
     void OnFinishMusic();
     void OnMissingNote();
     void OnCatDie(LoseReason reason);

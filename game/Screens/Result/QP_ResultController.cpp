@@ -120,7 +120,8 @@ void QP_ResultController::ShowRun(bool isFirstResult)
     m_txtSongNameText->Object().SetActive(!isFirstResult);
     m_txtSongName->Value = m_txtSongNameText->Value = song.Name;
     m_txtCoin->Value = std::to_string(TF_GamePlay::SumScore);
-    m_txtPerfectCount->Value = fmt::format("Perfect: {} / {}", TF_GamePlay::SumPerfect, TF_GamePlay::MaxPerfectNote);
+    m_txtPerfectCount->Value =
+        fmt::format("Perfect: {} / {}", TF_GamePlay::SumPerfect, TF_GamePlay::MaxPerfectNote * TF_GamePlay::RoundCount);
 }
 
 int QP_ResultController::SaveResult() const
