@@ -146,6 +146,9 @@ TEST_F(ResultScreen, TheRemoteSwitchUnlocksASongOnlyForASongsFirstThreeStars)
     const int prize = FirstLockedSong();
     EndRun(3);
     EXPECT_TRUE(Owns(prize));
+    Game().Step(1);
+    for (const ReachableButton& row : Game().Buttons())
+        EXPECT_FALSE(row.Name == "OnButtonPlayAds" && Owns(*row.ItemId)) << "an ad for song " << *row.ItemId;
     const std::size_t owned = UserData().ListSongOwned.size();
     EndRun(3);
     EXPECT_EQ(UserData().ListSongOwned.size(), owned);

@@ -35,13 +35,15 @@ void PreviewLastSong()
     sound.ChangeSpeed(1);
 }
 
-void ReportCompletion(int formerStars)
+// Before the next songs are chosen, so that they show the song as the player's own.
+void UnlockASongForAFirstCompletion(int formerStars)
 {
     auto& game = GameManager::Instance();
-    if (game.RemoteConfigData().Result_UnlockSongIfCompleted && formerStars < game.Song_CurrentStar)
-        if (const SongRef song = game.Music_GetNextSongUnlock(game.CurrentSong))
-            ProfileManager::Instance().UnlockSong(*song);
-    TrackingManager::Instance().LogSongCompleted(*game.CurrentSong);
+    if (!game.RemoteConfigData().Result_UnlockSongIfCompleted ||
+        game.Song_CurrentStar < QP_ResultController::FULL_STARS || formerStars >= game.Song_CurrentStar)
+        return;
+    if (const SongRef song = game.Music_GetNextSongUnlock(game.CurrentSong))
+        ProfileManager::Instance().UnlockSong(*song);
 }
 
 void ReportFirstResultOnce()
@@ -68,11 +70,11 @@ void QP_ResultController::Start()
         UseFirstResultLayout();
 
     ShowRun(isFirstResult);
-    const int formerStars = SaveResult();
+    UnlockASongForAFirstCompletion(SaveResult());
     m_coinFlight->Play(TF_GamePlay::Coin, profile.Coin());
     SetupListSong(isFirstResult);
     if (stars >= FULL_STARS)
-        ReportCompletion(formerStars);
+        TrackingManager::Instance().LogSongCompleted(*game.CurrentSong);
     if (stars > 0)
         StartRoutine(IETakeStar(stars));
     m_btnWonGroup->SetActive(stars >= FULL_STARS);
