@@ -3,6 +3,7 @@
 #include "framework/Observer/EventDispatcher.h"
 #include "framework/UI/UIPopUpManager.h"
 #include "game/Data/CatShopDatabase.h"
+#include "game/Screens/DailyReward/DailyRewardController.h"
 #include "game/Screens/Shop/UICatShopItem.h"
 #include "game/Screens/Shop/UI_PopUp_Shop.h"
 #include "game/Screens/Shop/UI_PopUp_TakeCharacter.h"
@@ -178,5 +179,30 @@ TEST_F(Shop, ListsAGiftCatOnlyOnceItHasBeenGiven)
     ASSERT_TRUE(Open());
     EXPECT_TRUE(CardOf(gift));
     EXPECT_FALSE(CardOf(CatPriced(PriceType::DailyReward).ID));
+}
+
+TEST_F(Shop, ACatWonWhileThePlaySceneIsOpenIsOnTheShelfAndInTheMiddle)
+{
+    const auto& preview = Engine::Use<Engine::Scenes>().Root().AddChild("Watcher").Add<PreviewWatcher>();
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Press("OnButtonClose"));
+
+    UserData().CountShowDailyReward = 2;
+    Stored().SetInt(Zendrik::DailyReward::DailyRewardController::NEXT_REWARD_INDEX, 2); // the first cat of the calendar
+    const int won = CatPriced(PriceType::DailyReward).ID;
+    ASSERT_TRUE(Press("OnButtonListSong"));
+    ASSERT_TRUE(Press("OnDailyRewardButtonClick"));
+    ASSERT_TRUE(Press("OnButtonDefaultClaim"));
+    ASSERT_TRUE(RunUntil([this] { return !IsShown("UI_PopUp_DailyReward"); }));
+    ASSERT_EQ(UserData().CurrentCatID, won);
+    ASSERT_TRUE(Press("OnButtonClosePopUp"));
+
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(CardOf(won));
+    EXPECT_TRUE(CardOf(won)->objSelected->IsActive());
+    ASSERT_TRUE(Press("OnBtnUse"));
+    ASSERT_TRUE(Press("OnButtonClose"));
+    EXPECT_EQ(UserData().CurrentCatID, won);
+    EXPECT_EQ(preview.CatID, won);
 }
 } // namespace

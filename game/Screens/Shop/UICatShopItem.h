@@ -35,6 +35,7 @@ public:
     void SetUp(int panelIndex, const CatShopModel& cat);
     const CatShopModel& CatModel() const { return *catModel; }
     int Index() const { return index; }
+    void SetIndex(int panelIndex) { index = panelIndex; } // when the shelf gains a card before this one
 
     void OnSelectItem();
     void UnselectItem();

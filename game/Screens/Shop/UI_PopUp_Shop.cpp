@@ -36,23 +36,41 @@ bool IsOnShelf(const CatShopModel& cat)
 
 void UI_PopUp_Shop::Awake()
 {
+    StockShelf();
+    scrollSnap->Object().SetActive(true);
+}
+
+// A cat given since the shop last opened, by a gift or the daily reward, joins the shelf at its place in the catalogue.
+void UI_PopUp_Shop::StockShelf()
+{
+    std::vector<Handle<UICatShopItem>> shelf;
     for (const CatShopModel& cat : database->ListCats)
     {
         if (!IsOnShelf(cat))
             continue;
-        auto& item = UICatShopItem::TEMPLATE.Instantiate(*listContent).Get<UICatShopItem>();
-        item.SetUp(static_cast<int>(listCatItems.size()), cat);
-        item.Picked = [this, panel = item.Index()] { scrollSnap->GoToPanel(panel); };
-        listCatItems.emplace_back(item);
-        if (!catSelected)
-            catSelected = item;
+        const auto card = std::ranges::find(listCatItems, &cat, [](const auto& item) { return &item->CatModel(); });
+        UICatShopItem& item = card == listCatItems.end() ? AddCard(cat) : **card;
+        item.Object().SetAsLastSibling();
+        item.SetIndex(static_cast<int>(shelf.size()));
+        shelf.emplace_back(item);
     }
-    scrollSnap->Object().SetActive(true);
+    listCatItems = std::move(shelf);
+    if (!catSelected && !listCatItems.empty())
+        catSelected = listCatItems.front();
+}
+
+UICatShopItem& UI_PopUp_Shop::AddCard(const CatShopModel& cat)
+{
+    auto& item = UICatShopItem::TEMPLATE.Instantiate(*listContent).Get<UICatShopItem>();
+    item.SetUp(0, cat);
+    item.Picked = [this, card = Handle<UICatShopItem>(item)] { scrollSnap->GoToPanel(card->Index()); };
+    return item;
 }
 
 void UI_PopUp_Shop::OnEnable()
 {
     UIPopUp::OnEnable();
+    StockShelf();
     const int currentCat = database->CurrentCat().ID;
     for (const Handle<UICatShopItem>& item : listCatItems)
     {

@@ -18,6 +18,7 @@ namespace Zendrik::Tunefurs
 {
 class UICatShopItem;
 struct CatShopDatabase;
+struct CatShopModel;
 
 class UI_PopUp_Shop final : public UIPopUp
 {
@@ -48,6 +49,8 @@ private:
     void TrackingShowPopup() override;
     void TrackingClosePopup() override;
 
+    void StockShelf();
+    UICatShopItem& AddCard(const CatShopModel& cat);
     Task CenterSelectedCat();
     Task IEPlayFx(bool unlocked);
     void ShowOffer(const UICatShopItem& item);
