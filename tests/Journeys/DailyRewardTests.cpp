@@ -1,6 +1,8 @@
+#include "engine/Scene/Template.h"
 #include "game/Data/CatShopDatabase.h"
 #include "game/Screens/DailyReward/DailyRewardController.h"
 #include "game/Screens/DailyReward/UI_PopUp_DailyReward.h"
+#include "game/Screens/Home/HomeUIManager.h"
 #include "tests/Support/ManagersJourney.h"
 
 using namespace Zendrik;
@@ -64,6 +66,17 @@ TEST_F(DailyRewardJourney, EachCalendarDayGivesTheNextPackAndMissedDaysCostNothi
     EXPECT_FALSE(IsOfferedAt("2027-01-11T10:00:00"));
     EXPECT_EQ(Profile().CurrentCatID(), Pack(2).amount);
     EXPECT_TRUE(Profile().IsUnlockedCat(*Tunefurs::CatShopDatabase::Instance().GetCat(Pack(2).amount)));
+}
+
+TEST_F(DailyRewardJourney, ACatWonAtHomeTakesItsPlaceInTheRoomAtOnce)
+{
+    SkipTo(2);
+    ASSERT_TRUE(IsOfferedAt("2027-01-06T10:00:00"));
+    Claim();
+    const GameObject& stand = *Use<Scenes>().Find<Tunefurs::HomeUIManager>()->_posCat;
+    ASSERT_TRUE(RunUntil([&] { return stand.Children().size() == 1; }));
+    EXPECT_EQ(stand.Children().front()->Name,
+              Tunefurs::CatShopDatabase::Instance().GetCat(Pack(2).amount)->Model().Name());
 }
 
 TEST_F(DailyRewardJourney, AnAdDoublesTheCoins)

@@ -1,6 +1,7 @@
 #include "game/Screens/Home/HomeUIManager.h"
 
 #include "framework/GameData/GameDataFilePath.h"
+#include "framework/Manager/ProfileManager.h"
 #include "framework/UI/UIPopUpManager.h"
 #include "game/Data/CatShopDatabase.h"
 #include "game/Screens/DailyReward/DailyRewardController.h"
@@ -17,8 +18,20 @@ void HomeUIManager::Start()
     GenCat();
 }
 
+// The daily reward can give the player a new cat while the room is open.
+void HomeUIManager::Update()
+{
+    if (ProfileManager::Instance().CurrentCatID() != m_shownCatID)
+        GenCat();
+}
+
 void HomeUIManager::GenCat()
 {
-    database->CurrentCat().Model().Instantiate(*_posCat).Local = {};
+    if (m_cat)
+        m_cat->Destroy();
+    m_shownCatID = ProfileManager::Instance().CurrentCatID();
+    GameObject& cat = database->CurrentCat().Model().Instantiate(*_posCat);
+    cat.Local = {};
+    m_cat = cat;
 }
 } // namespace Zendrik::Tunefurs

@@ -18,5 +18,10 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+
+private:
+    Handle<GameObject> m_cat;
+    int m_shownCatID = 0;
 };
 } // namespace Zendrik::Tunefurs
