@@ -381,6 +381,25 @@ TEST_F(TheRun, AChartThatCannotBePlayedIsReportedDroppedAndLeadsHome)
     EXPECT_EQ(ToJson(Profile().UserData.ListMusicData), profile);
 }
 
+TEST_F(TheRun, AChartRefusedAfterAWonRunLeavesTheRoadStill)
+{
+    Open(TestChart().Straight(4));
+    StartSteering();
+    ASSERT_TRUE(Reaches("GameResult"));
+
+    Open(R"({"DurationNote": 0.3, "eventList": []})", {0});
+    ASSERT_TRUE(Shows("UI_PopUp_Notification"));
+    EXPECT_EQ(Record::CurrentState, State::None);
+    EXPECT_EQ(Record::NumTileTaked, 0);
+    const Vec3 road = Road().Trans().WorldPosition();
+    const Vec3 cat = CatPosition();
+    Game().Step(2);
+    EXPECT_EQ(Road().Trans().WorldPosition(), road);
+    EXPECT_EQ(CatPosition(), cat);
+    ASSERT_TRUE(Press("OnButtonClosePopUp"));
+    ASSERT_TRUE(Reaches("MenuHome"));
+}
+
 TEST_F(TheRun, UnknownValuesAndZonesThatNameNoNoteCrashNothing)
 {
     TestChart chart;

@@ -46,7 +46,7 @@ void PoolContainer::Awake()
 
 void PoolContainer::Update()
 {
-    if (!TF_GamePlay::IsPlaying())
+    if (!levelData || !TF_GamePlay::IsPlaying())
         return;
     Move();
     Use<Physics>().SettleContacts(); // a fish that this move brought to the cat is taken, not missed

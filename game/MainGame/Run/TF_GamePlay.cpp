@@ -25,6 +25,15 @@ constexpr float RUN_OUT_SECONDS = 3;
 constexpr float FIRST_USER_SECONDS = 15;
 } // namespace
 
+// The record still holds the last run, for its result screen. This scene has no run until its level is loaded, and
+// may never have one when the chart is refused.
+void TF_GamePlay::Awake()
+{
+    MaxPerfectNote = 0;
+    ResetGame();
+    CurrentState = GameState::None;
+}
+
 void TF_GamePlay::OnEnable()
 {
     RegisterListener(*this, TunefursEventID::OnStartMusic, &TF_GamePlay::OnStartMusic);

@@ -90,6 +90,7 @@ public:
     Task IEDieByMissingNote();
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
