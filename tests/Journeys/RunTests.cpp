@@ -7,6 +7,7 @@
 #include "game/MainGame/Cushions/CushionRevive.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Notes/NoteFish.h"
+#include "game/MainGame/Notes/NoteObstacle.h"
 #include "game/MainGame/Road/RoadMesh.h"
 #include "game/MainGame/Themes/ThemeCatControl.h"
 #include "game/MainGame/Themes/ThemesInGameDatabase.h"
@@ -289,6 +290,38 @@ TEST_F(TheRun, APauseOverAGapPutsGroundOrACushionUnderTheCat)
     EXPECT_TRUE(Cat().IsJumping());
     ASSERT_TRUE(Reaches("GameResult"));
     EXPECT_EQ(Record::SumPerfect, 20);
+}
+
+TEST_F(TheRun, SpikesBesideAndBeyondTheLastNoteStandWhereTheChartPutsThem)
+{
+    for (const bool isEndless : {false, true})
+    {
+        SCOPED_TRACE(isEndless ? "endless" : "finite");
+        if (isEndless)
+            GoHome();
+        TestChart chart;
+        chart.Straight(16).Spike(2).Spike(-2, 0.15f);
+        isEndless ? OpenEndless(chart) : Open(chart);
+        StartSteering();
+        ASSERT_FALSE(Use<Scenes>().Find<NoteObstacle>());
+
+        ASSERT_TRUE(Progresses(chart.Count()));
+        std::vector<Vec3> spikes;
+        for (const NoteObstacle* spike : Use<Scenes>().FindAll<NoteObstacle>())
+            spikes.push_back(spike->Object().WorldPosition());
+        std::ranges::sort(spikes, {}, &Vec3::z);
+        const float frame = Speed() / 60;
+        ASSERT_EQ(spikes.size(), 2u);
+        EXPECT_EQ(spikes[0].x, 2);
+        EXPECT_NEAR(spikes[0].z, 0, frame);
+        EXPECT_EQ(spikes[1].x, -2);
+        EXPECT_NEAR(spikes[1].z, 0.15f * Speed(), frame);
+        if (isEndless)
+        {
+            ASSERT_TRUE(Progresses(2 * chart.Count()));
+            EXPECT_FALSE(Use<Scenes>().Find<NoteObstacle>()); // the spikes belong to the first round
+        }
+    }
 }
 
 TEST_F(TheRun, EndlessRoundsChangeThemeSpeedUpAndKeepTheRoadUnderTheNotes)

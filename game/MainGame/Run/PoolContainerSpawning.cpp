@@ -92,9 +92,9 @@ GameObject& PoolContainer::Spawn(const Template& kind, Vec3 position, std::strin
 
 void PoolContainer::PrepareNotes()
 {
-    SpawnObstacles(); // first, or the last note of a very short song would push them into the next round
     while (numTileGenerated < noteCount && IsInSight(levelData->ListTilesData[numTileGenerated].posZ()))
         CreateNextNote().SetStartAnim();
+    SpawnObstacles();
 }
 
 void PoolContainer::CheckCreateNewNote()
@@ -180,16 +180,17 @@ void PoolContainer::CreateCompanion(NoteFish& fish, const TileData* nextTileData
         Spawn(CushionFor(tile), position, CUSHION_CATEGORY).Get<NoteCushion>().Init(&fish, nextTileData);
 }
 
+// Spikes are laid in the first round only, where the chart puts them, however soon the next round is due.
 void PoolContainer::SpawnObstacles()
 {
     const std::vector<BaseTileData>& spikes = levelData->ListObstacleData;
-    while (numObstacleGenerated < obstacleCount && IsInSight(spikes[numObstacleGenerated].posZ()))
+    while (numObstacleGenerated < obstacleCount && IsInSight(spikes[numObstacleGenerated].posZOrigin()))
         CreateNoteObstalce(spikes[numObstacleGenerated]);
 }
 
 void PoolContainer::CreateNoteObstalce(const BaseTileData& obstacle)
 {
-    Spawn(SPIKE, {obstacle.posX, 0, obstacle.posZ()});
+    Spawn(SPIKE, {obstacle.posX, 0, obstacle.posZOrigin()});
     ++numObstacleGenerated;
 }
 
