@@ -292,6 +292,45 @@ TEST_F(TheRun, APauseOverAGapPutsGroundOrACushionUnderTheCat)
     EXPECT_EQ(Record::SumPerfect, 20);
 }
 
+// The rewind puts the cat in the lane of the next note, and the resume throws it there: no spike may be in the way.
+TEST_F(TheRun, AResumedRunNeverSetsOffIntoASpike)
+{
+    const auto spikeBehindTheCat = [] {
+        const NoteObstacle* spike = Use<Scenes>().Find<NoteObstacle>();
+        return spike && spike->Object().WorldPosition().z < -0.5f;
+    };
+    TestChart passed;
+    passed.Straight(3).Spike(2, 0.1f).Note(2, Type::Normal, 0.5f);
+    TestChart inTheRest;
+    inTheRest.Note(0);
+    inTheRest.Note(2, Type::Normal, 3);
+    inTheRest.obstacleList.push_back({2.5f, 2});
+    const struct
+    {
+        const char* Name;
+        TestChart Chart;
+        std::function<bool()> IsTimeToPause;
+    } cases[] = {
+        {"a spike that the cat has passed comes back", passed,
+         [&] { return Record::NumTileTaked == 3 && spikeBehindTheCat(); }},
+        {"a spike in a long rest comes nearer", inTheRest, [] { return Record::NumTileTaked == 1; }},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.Name);
+        TestChart chart = test.Chart;
+        Open(chart.Straight(3, 2));
+        StartSteering();
+        ASSERT_TRUE(RunUntil(test.IsTimeToPause));
+        Pause();
+        Game().Steer(false);
+        Resume();
+        ASSERT_TRUE(RunUntil([&] { return Record::NumTileTaked == chart.Count() || !Record::IsPlaying(); }));
+        EXPECT_TRUE(Record::IsPlaying());
+        GoHome();
+    }
+}
+
 TEST_F(TheRun, SpikesBesideAndBeyondTheLastNoteStandWhereTheChartPutsThem)
 {
     for (const bool isEndless : {false, true})

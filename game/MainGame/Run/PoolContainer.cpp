@@ -184,6 +184,15 @@ void PoolContainer::DisableCushions(Vec3 firstNotePos, const GameObject* cushion
     cushionRevive = nullptr;
 }
 
+// A rewind puts the cat in the lane of the first remaining fish and throws it there, over a road that has come back
+// or leapt forward: a spike on the way would end the resumed run before the player could steer.
+void PoolContainer::DisableObstacles(Vec3 firstNotePos)
+{
+    for (GameObject* spike : Use<ObjectPool>().LiveItems(OBSTACLE_CATEGORY))
+        if (spike->Local.Position.z < firstNotePos.z)
+            Use<ObjectPool>().Despawn(*spike);
+}
+
 bool PoolContainer::RestoreGround(Vec3 point)
 {
     return roadManager->FindOnGround(point) != nullptr;

@@ -25,6 +25,7 @@ class PoolContainer final : public Component
 {
 public:
     static constexpr std::string_view CUSHION_CATEGORY = "Cushion";
+    static constexpr std::string_view OBSTACLE_CATEGORY = "Obstacle";
     static constexpr float ANIM_COIN_DURATION = 3;
 
     static inline Handle<PoolContainer>& Instance = ClassWide<Handle<PoolContainer>>();
@@ -65,6 +66,7 @@ public:
 
     void RewindPosition(Vec3 newPosition);
     void DisableCushions(Vec3 firstNotePos, const GameObject* cushionIgnore);
+    void DisableObstacles(Vec3 firstNotePos);
     void CreateCushionRevive(const NoteFish& firstNoteActive);
 
     // Brings back the road that the cat had left behind, and tells whether there is any at the point.

@@ -190,7 +190,7 @@ void PoolContainer::SpawnObstacles()
 
 void PoolContainer::CreateNoteObstalce(const BaseTileData& obstacle)
 {
-    Spawn(SPIKE, {obstacle.posX, 0, obstacle.posZOrigin()});
+    Spawn(SPIKE, {obstacle.posX, 0, obstacle.posZOrigin()}, OBSTACLE_CATEGORY);
     ++numObstacleGenerated;
 }
 

@@ -83,6 +83,7 @@ void TF_GamePlay::RewindTo(NoteFish& first, float roadZ)
         tile.type = TileType::LongNoteStart;
 
     poolContainer->RewindPosition({0, 0, roadZ});
+    poolContainer->DisableObstacles(first.Trans().Local.Position);
     boxStartMusic->SetActive(true);
     isRewind = true;
 
