@@ -363,6 +363,27 @@ TEST_F(TheRun, SpikesBesideAndBeyondTheLastNoteStandWhereTheChartPutsThem)
     }
 }
 
+// On a fast song the rewind reaches back past the first segment, onto the road before the first note.
+TEST_F(TheRun, APauseNearTheStartOfAFastSongLeavesTheCatOnTheRoad)
+{
+    for (const auto& [slot, notesTaken] : {std::pair{0.25f, 0}, {0.1f, 2}})
+    {
+        SCOPED_TRACE(testing::Message() << slot << " s a note, " << notesTaken << " taken");
+        GoHome();
+        TestChart chart(slot);
+        Open(chart.Straight(12));
+        StartSteering();
+        Game().Step(0.1);
+        ASSERT_TRUE(Progresses(notesTaken));
+        Pause();
+        EXPECT_FALSE(Road().cushionRevive);
+        EXPECT_TRUE(IsRoadUnder(0));
+        Resume();
+        ASSERT_TRUE(Progresses(chart.Count()));
+        EXPECT_EQ(Record::SumPerfect, chart.Count());
+    }
+}
+
 TEST_F(TheRun, EndlessRoundsChangeThemeSpeedUpAndKeepTheRoadUnderTheNotes)
 {
     TestChart chart(0.2f);

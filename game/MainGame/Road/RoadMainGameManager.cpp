@@ -117,6 +117,12 @@ SimpleRoad* RoadMainGameManager::FindOnGround(Vec3 checkPoint)
     return ground;
 }
 
+bool RoadMainGameManager::IsOnLeadIn(Vec3 checkPoint) const
+{
+    const float start = LeadIn->Object().Local.Position.z;
+    return checkPoint.z >= start && checkPoint.z <= start + LeadIn->Length;
+}
+
 float RoadMainGameManager::UnbrokenUntil(float fromZ) const
 {
     float reach = fromZ;

@@ -52,8 +52,9 @@ public:
     void ClearListSimpleRoads();
 
     // For a rewind to a point in the space of the moving road: re-arms the end boxes, and shows again the segments that
-    // come back into view. Null when the point lies over a gap.
+    // come back into view. Null when the point lies over a gap, or over the lead-in.
     SimpleRoad* FindOnGround(Vec3 checkPoint);
+    bool IsOnLeadIn(Vec3 checkPoint) const;
 
     // The world z up to which the road that is shown runs on without a gap from `fromZ`; `fromZ` itself over a gap.
     float UnbrokenUntil(float fromZ) const;

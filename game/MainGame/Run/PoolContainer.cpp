@@ -195,7 +195,9 @@ void PoolContainer::DisableObstacles(Vec3 firstNotePos)
 
 bool PoolContainer::RestoreGround(Vec3 point)
 {
-    return roadManager->FindOnGround(point) != nullptr;
+    // A fast song winds back past its first segment, onto the road before the first note.
+    const bool isOnSegment = roadManager->FindOnGround(point) != nullptr;
+    return isOnSegment || roadManager->IsOnLeadIn(point);
 }
 
 void PoolContainer::CreateCushionRevive(const NoteFish& firstNoteActive)
