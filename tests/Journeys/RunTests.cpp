@@ -292,40 +292,51 @@ TEST_F(TheRun, APauseOverAGapPutsGroundOrACushionUnderTheCat)
     EXPECT_EQ(Record::SumPerfect, 20);
 }
 
-// The rewind puts the cat in the lane of the next note, and the resume throws it there: no spike may be in the way.
+// A pause or a continue puts the cat in the lane of the next note and throws it there, or leaves it where it was when
+// there is no note to wind back to: either way the resumed run must not set off into a spike.
 TEST_F(TheRun, AResumedRunNeverSetsOffIntoASpike)
 {
-    const auto spikeBehindTheCat = [] {
+    const auto spikeIsAhead = [](float least, float most) {
         const NoteObstacle* spike = Use<Scenes>().Find<NoteObstacle>();
-        return spike && spike->Object().WorldPosition().z < -0.5f;
+        const float z = spike ? spike->Object().WorldPosition().z : NAN;
+        return z > least * Speed() && z < most * Speed();
     };
     TestChart passed;
     passed.Straight(3).Spike(2, 0.1f).Note(2, Type::Normal, 0.5f);
+    passed.Straight(3, 2);
     TestChart inTheRest;
     inTheRest.Note(0);
     inTheRest.Note(2, Type::Normal, 3);
-    inTheRest.obstacleList.push_back({2.5f, 2});
+    inTheRest.Straight(3, 2).obstacleList.push_back({2.5f, 2});
+    TestChart pastSight(0.1f);
+    pastSight.Note(0);
+    pastSight.Note(0, Type::Normal, 3);
+    pastSight.obstacleList.push_back({1, 0});
     const struct
     {
         const char* Name;
         TestChart Chart;
+        bool IsSteered;
         std::function<bool()> IsTimeToPause;
     } cases[] = {
-        {"a spike that the cat has passed comes back", passed,
-         [&] { return Record::NumTileTaked == 3 && spikeBehindTheCat(); }},
-        {"a spike in a long rest comes nearer", inTheRest, [] { return Record::NumTileTaked == 1; }},
+        {"a spike that the cat has passed comes back", passed, true,
+         [&] { return Record::NumTileTaked == 3 && spikeIsAhead(-1, -0.05f); }},
+        {"a spike in a long rest comes nearer", inTheRest, true, [] { return Record::NumTileTaked == 1; }},
+        {"the road stays, a spike just ahead", pastSight, false, [&] { return spikeIsAhead(0, 0.1f); }},
     };
     for (const auto& test : cases)
     {
         SCOPED_TRACE(test.Name);
-        TestChart chart = test.Chart;
-        Open(chart.Straight(3, 2));
-        StartSteering();
+        Open(test.Chart);
+        if (test.IsSteered)
+            StartSteering();
+        else
+            StartWithLives(0);
         ASSERT_TRUE(RunUntil(test.IsTimeToPause));
         Pause();
         Game().Steer(false);
         Resume();
-        ASSERT_TRUE(RunUntil([&] { return Record::NumTileTaked == chart.Count() || !Record::IsPlaying(); }));
+        ASSERT_TRUE(RunUntil([&] { return Record::NumTileTaked == test.Chart.Count() || !Record::IsPlaying(); }));
         EXPECT_TRUE(Record::IsPlaying());
         GoHome();
     }
@@ -487,8 +498,12 @@ TEST_F(TheRun, AChartRefusedAfterAWonRunLeavesTheRoadStill)
     const Vec3 road = Road().Trans().WorldPosition();
     const Vec3 cat = CatPosition();
     Game().Step(2);
+    Game().Background();
+    Game().Foreground();
+    Game().Step(1);
     EXPECT_EQ(Road().Trans().WorldPosition(), road);
     EXPECT_EQ(CatPosition(), cat);
+    EXPECT_FALSE(IsShown("UI_PopUp_Pause")); // there is no run to pause
     ASSERT_TRUE(Press("OnButtonClosePopUp"));
     ASSERT_TRUE(Reaches("MenuHome"));
 }

@@ -186,10 +186,10 @@ void PoolContainer::DisableCushions(Vec3 firstNotePos, const GameObject* cushion
 
 // A rewind puts the cat in the lane of the first remaining fish and throws it there, over a road that has come back
 // or leapt forward: a spike on the way would end the resumed run before the player could steer.
-void PoolContainer::DisableObstacles(Vec3 firstNotePos)
+void PoolContainer::DisableObstacles(Vec3 untilPos)
 {
     for (GameObject* spike : Use<ObjectPool>().LiveItems(OBSTACLE_CATEGORY))
-        if (spike->Local.Position.z < firstNotePos.z)
+        if (spike->Local.Position.z < untilPos.z)
             Use<ObjectPool>().Despawn(*spike);
 }
 

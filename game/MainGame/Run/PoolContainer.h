@@ -66,7 +66,7 @@ public:
 
     void RewindPosition(Vec3 newPosition);
     void DisableCushions(Vec3 firstNotePos, const GameObject* cushionIgnore);
-    void DisableObstacles(Vec3 firstNotePos);
+    void DisableObstacles(Vec3 untilPos); // from the cat up to that point
     void CreateCushionRevive(const NoteFish& firstNoteActive);
 
     // Brings back the road that the cat had left behind, and tells whether there is any at the point.

@@ -56,6 +56,9 @@ void TF_GamePlay::PrepareToContinue()
     NoteFish* first = poolContainer->FindFirstNoteActive();
     if (!first)
     {
+        // The road stays where it is, and the spikes just ahead of the cat go as they would at a rewind.
+        const float lead = TF_GameConfig::Instance().RewindTime * SpeedGameController::CurrentRunSpeed;
+        poolContainer->DisableObstacles({0, 0, lead - poolContainer->Trans().Local.Position.z});
         poolContainer->StartMusicAtNextNote();
         boxStartMusic->SetActive(true);
         return;
