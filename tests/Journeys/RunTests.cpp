@@ -497,7 +497,9 @@ TEST_F(TheRun, AChartRefusedAfterAWonRunLeavesTheRoadStill)
     EXPECT_EQ(Record::NumTileTaked, 0);
     const Vec3 road = Road().Trans().WorldPosition();
     const Vec3 cat = CatPosition();
+    Game().Steer(false);
     Game().Step(2);
+    Drag({0.2f, 0.8f}, {0.8f, 0.8f});
     Game().Background();
     Game().Foreground();
     Game().Step(1);
