@@ -37,7 +37,6 @@ Result<> AddParameters(TextValues& eventValues, const TextValues& parameters)
 void Send(std::string_view eventName, TextPairs fixedValues, const TextValues& parameters = {})
 {
     TextValues values = PairUp(fixedValues);
-    std::erase(values, TextValues::value_type(Name::PLACEMENT, "")); // an ad may have none
     if (const Result<> added = AddParameters(values, parameters))
         Use<Services::Attribution>().SendEvent(eventName, values);
     else
@@ -65,7 +64,7 @@ void MMPAppsFlyer::Initialize(std::string_view /*appID*/, std::string_view devKe
 
 void MMPAppsFlyer::LogEvent(std::string_view eventName)
 {
-    Send(eventName, {});
+    Use<Services::Attribution>().SendEvent(eventName);
 }
 
 void MMPAppsFlyer::LogEvent(std::string_view eventName, const TextValues& parameters)

@@ -93,7 +93,8 @@ public:
     SongRef GetSongNextSong() const;
     int CalculateSongOwned() const { return CalculateSongOwnedInAListSong(ListSong.ListSong); }
     static int CalculateSongOwnedInAListSong(const SongList& list);
-    static std::vector<SongTag> ParseStringToListTag(std::string_view text); // "Pop_Rock"
+    // "Pop_Rock", read up to the first word that is no tag.
+    static std::vector<SongTag> ParseStringToListTag(std::string_view text);
     const std::vector<ListSongAlbum>& GetAllSongAlbums() const { return m_allSongAlbums; }
 
     // Haptics (GameManagerInput.cpp)

@@ -107,8 +107,12 @@ std::vector<SongTag> GameManager::ParseStringToListTag(std::string_view text)
 {
     std::vector<SongTag> tags;
     for (const auto word : std::views::split(text, '_'))
-        if (SongTag tag{}; boost::describe::enum_from_string(std::string(word.begin(), word.end()).c_str(), tag))
-            tags.push_back(tag);
+    {
+        SongTag tag{};
+        if (!boost::describe::enum_from_string(std::string(word.begin(), word.end()).c_str(), tag))
+            break; // what follows a word that is no tag is not read
+        tags.push_back(tag);
+    }
     return tags;
 }
 } // namespace Zendrik

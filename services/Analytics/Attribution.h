@@ -38,6 +38,7 @@ public:
     virtual void Start() = 0;
 
     virtual void SendEvent(std::string_view name, const TextValues& values) = 0;
+    virtual void SendEvent(std::string_view name) = 0; // with no values at all, which is not an empty map
     virtual void LogAdRevenue(const AdRevenue& revenue) = 0;
 };
 

@@ -11,13 +11,10 @@ using namespace Engine;
 
 namespace
 {
-std::string ToLine(std::string_view name, const EventParameters& parameters)
-{
-    using Json = nlohmann::ordered_json;
-    Json params = Json::object();
-    for (const EventParameter& parameter : parameters)
-        std::visit([&](const auto& value) { params[parameter.Name] = value; }, parameter.Value);
+using Json = nlohmann::ordered_json;
 
+std::string ToLine(std::string_view name, const Json& params)
+{
     // A text may have come from outside, and need not be UTF-8.
     return Json{{"name", name}, {"params", params}}.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
@@ -25,8 +22,20 @@ std::string ToLine(std::string_view name, const EventParameters& parameters)
 
 void Journal::Append(std::string_view name, const EventParameters& parameters)
 {
+    Json params = Json::object();
+    for (const EventParameter& parameter : parameters)
+        std::visit([&](const auto& value) { params[parameter.Name] = value; }, parameter.Value);
+    AppendLine(ToLine(name, params));
+}
+
+void Journal::Append(std::string_view name)
+{
+    AppendLine(ToLine(name, nullptr));
+}
+
+void Journal::AppendLine(const std::string& line)
+{
     auto& files = Use<FileSystem>();
-    const std::string line = ToLine(name, parameters);
     if (!m_size)
         m_size = files.Read(m_fileName).ValueOr("").size();
 

@@ -15,20 +15,30 @@ void LocalAttribution::SendEvent(std::string_view name, const TextValues& values
     EventParameters parameters;
     for (const auto& [key, value] : values)
         parameters.emplace_back(key, value);
-    Record(name, parameters);
+    Record(name, &parameters);
+}
+
+void LocalAttribution::SendEvent(std::string_view name)
+{
+    Record(name, nullptr);
 }
 
 void LocalAttribution::LogAdRevenue(const AdRevenue& revenue)
 {
-    Record("ad_revenue", {{"monetization_network", revenue.MonetizationNetwork},
-                          {"mediation_network", boost::describe::enum_to_string(revenue.Mediation, "")},
-                          {"currency", revenue.Currency},
-                          {"revenue", revenue.Revenue}});
+    const EventParameters parameters{{"monetization_network", revenue.MonetizationNetwork},
+                                     {"mediation_network", boost::describe::enum_to_string(revenue.Mediation, "")},
+                                     {"currency", revenue.Currency},
+                                     {"revenue", revenue.Revenue}};
+    Record("ad_revenue", &parameters);
 }
 
-void LocalAttribution::Record(std::string_view name, const EventParameters& parameters)
+void LocalAttribution::Record(std::string_view name, const EventParameters* parameters)
 {
-    if (m_isStarted && Engine::Use<Engine::Device>().IsInternetReachable)
-        m_journal.Append(name, parameters);
+    if (!m_isStarted || !Engine::Use<Engine::Device>().IsInternetReachable)
+        return;
+    if (parameters)
+        m_journal.Append(name, *parameters);
+    else
+        m_journal.Append(name);
 }
 } // namespace Services

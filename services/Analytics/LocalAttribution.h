@@ -17,10 +17,11 @@ public:
     void Start() override { m_isStarted = true; }
 
     void SendEvent(std::string_view name, const TextValues& values) override;
+    void SendEvent(std::string_view name) override; // its line has null for its parameters
     void LogAdRevenue(const AdRevenue& revenue) override;
 
 private:
-    void Record(std::string_view name, const EventParameters& parameters);
+    void Record(std::string_view name, const EventParameters* parameters);
 
     Journal m_journal{"attribution.jsonl", static_cast<std::size_t>(AnalyticsSettings::Read().JournalLimitBytes)};
     bool m_isStarted = false;

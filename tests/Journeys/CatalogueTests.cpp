@@ -120,6 +120,12 @@ TEST_F(CatalogueJourney, TheFileIsNamedAfterTheIndexTheCountryOrTheRegion)
         Use<Device>().SystemLanguage = test.Language;
         EXPECT_EQ(Manager().GetFileNameChangeByConfig("Songs"), test.Expected) << test.Language << test.Remote;
     }
+    // Some phones still give the codes that Hebrew and Indonesian had before.
+    for (const auto& [language, country] : {std::pair{"he", "IL"}, {"iw", "IL"}, {"id", "ID"}, {"in", "ID"}})
+    {
+        Use<Device>().SystemLanguage = language;
+        EXPECT_EQ(Manager().GetCountryCode(), country) << language;
+    }
 
     Boot(R"({"Phone": {"NetworkCountry": "vn"}, "ZKGameConfig": {"MusicGameConfig": {"PrefixGameDataURL": "XY"}}})");
     EXPECT_EQ(Manager().GetCountryCode(), "VN");

@@ -10,6 +10,11 @@ JournalReader::JournalReader(const std::string& text)
     for (std::string line; std::getline(lines, line);)
     {
         const auto event = nlohmann::ordered_json::parse(line);
+        if (event.at("params").is_null())
+        {
+            m_events.emplace_back(event.at("name"), "null");
+            continue;
+        }
         std::string params;
         for (const auto& [name, value] : event.at("params").items())
             params += (params.empty() ? "" : ",") + name + ":" +

@@ -23,7 +23,8 @@ public:
     // In order, all but those that begin with one of the prefixes.
     std::vector<std::string> Names(const std::vector<std::string>& ignoredPrefixes = {}) const;
 
-    // The parameters of each event of that name, as JSON without its quotes' escapes: {id:'a',value:3}.
+    // The parameters of each event of that name, as JSON without its quotes' escapes: {id:'a',value:3}, or null
+    // for an event that carries none at all.
     std::vector<std::string> Params(std::string_view name) const;
 
     int Count(std::string_view name) const { return static_cast<int>(Params(name).size()); }

@@ -141,6 +141,25 @@ TEST_F(Tracking, AFacadeThatWakesAfterTheAdsSdkSetsUpAtOnceAndPassesAttributionO
     EXPECT_THAT(AnalyticsJournal().Params("user_property"), ElementsAre("{media_source:'poster'}", "{campaign:''}"));
 }
 
+TEST_F(Tracking, ThePartnerHearsEveryFixedKeyEvenWhenEmptyAndAPlainEventWithNoValuesAtAll)
+{
+    Install();
+    auto& partner = ZK_MMPManager::Instance();
+    RunSeconds(0.6);
+    partner.LogEvent("plain");
+    partner.LogEvent("paired", {});
+    partner.LogEventAdsInterstitialShow("3", "", "main", {"af_name", "Song3"});
+    Tracker().LogVirtualCurrencyEarn("coin", 5, "", 2);
+
+    const JournalReader journal = AttributionJournal();
+    EXPECT_THAT(journal.Params("plain"), ElementsAre("null"));
+    EXPECT_THAT(journal.Params("paired"), ElementsAre("{}"));
+    EXPECT_THAT(journal.Params("af_ads_interstitial_show"),
+                ElementsAre("{af_level:'3',af_placement:'',af_type:'main',af_name:'Song3'}"));
+    EXPECT_THAT(journal.Params("af_currency_earn"),
+                ElementsAre("{af_currency:'coin',af_level:'2',af_value:'5',af_placement:''}"));
+}
+
 TEST_F(Tracking, AFullJournalIsRotatedAndOneThatCannotBeWrittenIsSurvived)
 {
     Install(R"({"Analytics": {"JournalLimitBytes": 200}})");

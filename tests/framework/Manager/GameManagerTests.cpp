@@ -91,7 +91,11 @@ TEST_F(GameManagerTest, SongsAreFoundByWordsAndTags)
     EXPECT_EQ(IdsOf(Manager().Music_SearchSong("")), Ids{});
     EXPECT_EQ(IdsOf(Manager().Music_SearchSong(SongTag::Christmas)), (Ids{2, 7}));
     EXPECT_EQ(IdsOf(Manager().Music_GetListSong(0)), Ids{1});
-    EXPECT_EQ(GameManager::ParseStringToListTag("Pop_rock__FNF"), (std::vector{SongTag::Pop, SongTag::FNF}));
+    EXPECT_EQ(GameManager::ParseStringToListTag("Pop_Rock_FNF"),
+              (std::vector{SongTag::Pop, SongTag::Rock, SongTag::FNF}));
+    EXPECT_EQ(GameManager::ParseStringToListTag("Pop_Bad_Rock"), std::vector{SongTag::Pop}); // stops at the first
+    EXPECT_EQ(GameManager::ParseStringToListTag("Pop_rock"), std::vector{SongTag::Pop});
+    EXPECT_EQ(GameManager::ParseStringToListTag("Pop__Rock"), std::vector{SongTag::Pop});
     EXPECT_EQ(ToStringDisplay(SongTag::Vocals), "Kpop");
     EXPECT_EQ(ToStringDisplay(SongTag::HipHop), "HipHop");
 }
