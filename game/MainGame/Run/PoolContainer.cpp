@@ -185,7 +185,8 @@ void PoolContainer::DisableCushions(Vec3 firstNotePos, const GameObject* cushion
 }
 
 // A rewind puts the cat in the lane of the first remaining fish and throws it there, over a road that has come back
-// or leapt forward: a spike on the way would end the resumed run before the player could steer.
+// or leapt forward; with no fish to wind back to, the cat resumes where it stopped. Either way a spike on the way
+// would end the resumed run before the player could steer.
 void PoolContainer::DisableObstacles(Vec3 untilPos)
 {
     for (GameObject* spike : Use<ObjectPool>().LiveItems(OBSTACLE_CATEGORY))
