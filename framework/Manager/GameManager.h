@@ -2,6 +2,7 @@
 // haptics switch and the back key.
 #pragma once
 
+#include "engine/Core/DateTime.h"
 #include "framework/GameConfig/RemoteConfigDataModel.h"
 #include "framework/GameData/ListSongServersConfig.h"
 #include "framework/GameData/SongMusicDataModel.h"
@@ -70,7 +71,8 @@ public:
     void DeleteDataUserPlayOfSongDaily(int id);
 
     // Suggesting songs (GameManagerSuggestions.cpp)
-    int Music_GetRandomDailySong(); // the same id for 24 hours; 0 when every song is owned
+    int Music_GetRandomDailySong();                       // the same id for 24 hours; 0 when every song is owned
+    static std::optional<DateTime> DailySongChangeTime(); // of the song drawn last; none before a draw
     // `idDailySongRef` is set when the daily song was put first.
     SongList Music_GetRandomSongResult(const SongRef& currentSong, int count, int& idDailySongRef);
     SongRef Music_GetNextSongUnlock(const SongRef& currentSong);

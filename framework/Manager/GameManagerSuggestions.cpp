@@ -40,13 +40,18 @@ std::optional<int> IdOf(const SongRef& song)
 }
 } // namespace
 
+std::optional<DateTime> GameManager::DailySongChangeTime()
+{
+    const std::optional<DateTime> drawn =
+        ParseIso8601(Use<Preferences>().GetString(ZKPlayerPrefsDefine::DAILY_SONG_DATE_CHECK));
+    return drawn ? std::optional(*drawn + std::chrono::days(1)) : std::nullopt;
+}
+
 int GameManager::Music_GetRandomDailySong()
 {
     auto& preferences = Use<Preferences>();
     const DateTime now = Use<WallClock>().Now();
-    const std::optional<DateTime> drawn =
-        ParseIso8601(preferences.GetString(ZKPlayerPrefsDefine::DAILY_SONG_DATE_CHECK));
-    if (drawn && now - *drawn < std::chrono::days(1))
+    if (const std::optional<DateTime> change = DailySongChangeTime(); change && now < *change)
         return preferences.GetInt(ZKPlayerPrefsDefine::DAILY_SONG_ID, 0);
 
     const SongList locked = Music_GetListSongLocked();

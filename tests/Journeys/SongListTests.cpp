@@ -91,21 +91,47 @@ TEST_F(SongListJourney, WithoutAnAdTheSongStaysLocked)
 
 TEST_F(SongListJourney, TheDailySongIsThirdAndPlaysWithoutBeingOwned)
 {
+    // It was drawn this morning, and so stays the daily song past midnight.
     m_options.Now = ParseIso8601("2027-01-05T23:59:50");
     Prepare();
+    Stored().SetString("daily_song_date_check", "2027-01-05T06:00:00");
     GoHome();
     EXPECT_EQ(Listed(), (Ids{1, 2, DAILY, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16}));
 
     const Text& countdown = *The<UISongListItemDailyFree>().m_txtTime;
-    EXPECT_GT(countdown.Value, "Refresh in: 00:00:00");
-    EXPECT_LT(countdown.Value, "Refresh in: 00:00:09");
-    Game().Step(8);
-    EXPECT_EQ(countdown.Value, "Refresh in: 00:00:00");
+    EXPECT_EQ(countdown.Value, "Refresh in: 06:00:06");
+    Game().Step(15);
+    EXPECT_EQ(countdown.Value, "Refresh in: 05:59:52");
+    EXPECT_EQ(Listed()[2], DAILY);
 
     ASSERT_TRUE(Press("OnButtonPlay", DAILY));
     ASSERT_TRUE(Reaches("MainGame"));
     EXPECT_EQ(Manager().CurrentSong->ID, DAILY);
     EXPECT_EQ(Profile().UserData.ListSongOwned, Ids{});
+}
+
+TEST_F(SongListJourney, WhenTheDailySongChangesTheRowTakesTheNewOne)
+{
+    m_options.Now = ParseIso8601("2027-01-05T10:00:00");
+    Prepare();
+    Stored().SetString("daily_song_date_check", "2027-01-04T10:00:10");
+    GoHome();
+    The<QP_UISongList>().m_scroller->JumpTo(100);
+    const Text* countdown = The<UISongListItemDailyFree>().m_txtTime.Get();
+    EXPECT_EQ(countdown->Value, "Refresh in: 00:00:06");
+
+    Game().Step(10);
+    const int daily = Manager().Music_GetRandomDailySong();
+    EXPECT_NE(daily, DAILY);
+    Ids expected;
+    for (int id = 1; id <= 16; ++id)
+        if (id != daily)
+            expected.push_back(id);
+    expected.insert(expected.begin() + 2, daily);
+    EXPECT_EQ(Listed(), expected);
+    countdown = The<UISongListItemDailyFree>().m_txtTime.Get();
+    EXPECT_EQ(countdown->Value, "Refresh in: 23:59:56");
+    EXPECT_EQ(The<QP_UISongList>().m_scroller->Position(), 100) << "the list stays where the player left it";
 }
 
 TEST_F(SongListJourney, APressOnARowStartsItsPreviewAndASecondStopsIt)

@@ -35,6 +35,15 @@ void QP_UISongList::OnEnable()
     SoundManager::Instance().ChangeSpeed(1);
 }
 
+void QP_UISongList::Update()
+{
+    if (!m_dailySongChange || Use<WallClock>().Now() < *m_dailySongChange)
+        return;
+    const float position = m_scroller->Position();
+    SetUp(std::move(m_givenSongs), true);
+    m_scroller->JumpTo(position);
+}
+
 void QP_UISongList::Initialize()
 {
     if (std::exchange(m_isInit, true))
@@ -51,6 +60,9 @@ void QP_UISongList::SetUp()
 
 void QP_UISongList::SetUp(SongList listSong, bool hasDailySong)
 {
+    m_dailySongChange.reset();
+    if (hasDailySong)
+        m_givenSongs = listSong;
     m_listSongData = std::move(listSong);
     const SongRef& current = GameManager::Instance().CurrentSong;
     if (current && ZKSceneManager::Instance().CurrentScene() == SceneID::GameResult)
@@ -64,6 +76,8 @@ void QP_UISongList::InsertDailySong()
 {
     GameManager& game = GameManager::Instance();
     const int id = game.Music_GetRandomDailySong();
+    if (id != 0)
+        m_dailySongChange = GameManager::DailySongChangeTime();
     const SongRef song = id == 0 ? nullptr : game.GetSongData(id);
     if (!song || std::ranges::count(ProfileManager::Instance().UserData.ListSongOwned, id) > 0)
         return;

@@ -1,6 +1,7 @@
 // Feeds a recycling list with song rows, one of which may be the daily song's.
 #pragma once
 
+#include "engine/Core/DateTime.h"
 #include "engine/UI/Place.h"
 #include "engine/UI/RecyclingList.h"
 #include "framework/GameData/SongDataModel.h"
@@ -33,6 +34,7 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
+    void Update() override;
 
 private:
     void Initialize();
@@ -41,6 +43,8 @@ private:
     const Template* m_currentSongCellView = nullptr;
     bool m_isNewListen = false;
     SongList m_listSongData;
+    SongList m_givenSongs;                     // before the daily song was put in
+    std::optional<DateTime> m_dailySongChange; // when the daily row must take another song
     int m_idSongDaily = -1;
     float m_currentPosition = 0; // where a reload starts: 0 is the top
     bool m_isInit = false;

@@ -3,6 +3,7 @@
 #include "engine/Core/DateTime.h"
 #include "engine/Core/Services.h"
 #include "engine/Core/Time.h"
+#include "framework/Manager/GameManager.h"
 
 #include <fmt/core.h>
 
@@ -15,8 +16,9 @@ void UISongListItemDailyFree::SetUp(SongRef song, SpriteRef sprDisk, int index)
     if (!song)
         return;
     ShowSong(std::move(song), std::move(sprDisk), index);
-    const DateTime now = Use<WallClock>().Now();
-    m_timeRemaining = DateOf(now) + 23h + 59min + 59s - now;
+    // The song stays the daily one for a whole day from its draw, whatever the calendar says.
+    const std::optional<DateTime> change = GameManager::DailySongChangeTime();
+    m_timeRemaining = change ? std::max(*change - Use<WallClock>().Now(), 0s) : 0s;
     Tick();
 }
 

@@ -1,4 +1,4 @@
-// The row of today's song, which can be played without being owned. It counts down to the end of the day.
+// The row of the daily song, which can be played without being owned. It counts down to the song's change.
 #pragma once
 
 #include "game/Screens/SongList/QP_UISongListItem.h"
