@@ -116,6 +116,10 @@ BOOST_DESCRIBE_STRUCT(EventCharacterData, (), (IndexNoteStart, IndexNoteEnd, Cha
 
 struct SongMusicDataModel
 {
+    // A chart file is refused unread beyond this. The catalogue's largest is 57 kB, and ten minutes at its densest
+    // would be under half of it.
+    static constexpr std::size_t LARGEST_FILE = 1 << 20; // bytes
+
     std::string SongName;
     float DurationNote = 0; // seconds for one note slot of road
     float TilePerSecond = 0;

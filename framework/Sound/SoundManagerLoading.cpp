@@ -27,7 +27,8 @@ Result<std::string> ReadCachedChart(const std::string& file)
     Result<std::string> text = ZKGameConfig::SaveSetting().Load(file);
     if (!text)
         text = Use<FileSystem>().Read(file);
-    if (!text)
+    // One too large to read is refused by the play scene, as a damaged chart.
+    if (!text || text->size() > SongMusicDataModel::LARGEST_FILE)
         return text;
     const auto chart = FromJson<SongMusicDataModel>(*text);
     return chart ? std::move(text) : Failure{chart.Error()};

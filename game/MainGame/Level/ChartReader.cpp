@@ -2,8 +2,11 @@
 
 #include "engine/Storage/Json.h"
 #include "game/MainGame/Level/LevelLoader.h"
+#include "game/MainGame/Level/TF_GameConfig.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 namespace Zendrik::Tunefurs
 {
@@ -35,7 +38,45 @@ bool IsPossibleSpike(const EventObstacleData& spike)
     return IsPossiblePlace(spike.StartTime, spike.PosX);
 }
 
-Result<> CheckPlayable(const SongMusicDataModel& chart)
+bool AreApart(const EventNoteData& earlier, const EventNoteData& later)
+{
+    return later.StartTime - earlier.StartTime >= SHORTEST_NOTE_GAP;
+}
+
+// The most of the ascending times that lie within less than `span` of one another.
+std::ptrdiff_t MostWithin(const std::vector<float>& times, float span)
+{
+    std::ptrdiff_t most = 0;
+    for (auto first = times.begin(), last = times.begin(); last != times.end(); ++last)
+    {
+        while (*last - *first >= span)
+            ++first;
+        most = std::max(most, last - first + 1);
+    }
+    return most;
+}
+
+// At the speed for which the chart was written, so that a higher floor on the note duration refuses no chart.
+Result<> CheckCrowding(const SongMusicDataModel& chart, float writtenSlot)
+{
+    const TF_GameConfig& config = TF_GameConfig::Instance();
+    const float slot = writtenSlot >= SHORTEST_SLOT ? writtenSlot : chart.DurationNote;
+    const float secondsInSight = config.SightDistance / config.SizeNoteZ * slot;
+
+    std::vector<float> times;
+    std::ranges::transform(chart.eventList, std::back_inserter(times), &EventNoteData::StartTime);
+    if (MostWithin(times, secondsInSight) > MOST_NOTES_IN_SIGHT)
+        return Failure{"it crowds more notes into sight than a step can hold"};
+
+    times.clear();
+    std::ranges::transform(chart.obstacleList, std::back_inserter(times), &EventObstacleData::StartTime);
+    std::ranges::sort(times);
+    if (MostWithin(times, secondsInSight) > MOST_SPIKES_IN_SIGHT)
+        return Failure{"it crowds more spikes into sight than a step can hold"};
+    return {};
+}
+
+Result<> CheckPlayable(const SongMusicDataModel& chart, float writtenSlot)
 {
     if (chart.eventList.empty())
         return Failure{"it has no notes"};
@@ -46,19 +87,24 @@ Result<> CheckPlayable(const SongMusicDataModel& chart)
         return Failure{"it holds an impossible time or position"};
     if (!std::ranges::is_sorted(chart.eventList, {}, &EventNoteData::StartTime))
         return Failure{"its notes are out of order"};
+    if (std::ranges::adjacent_find(chart.eventList, std::not_fn(AreApart)) != chart.eventList.end())
+        return Failure{"its notes are closer together than a cat can take them"};
     if (LevelLoader::CalculateStartNotePositionZ(chart.eventList.front()) <= 0)
         return Failure{"its first note would lie behind the cat"};
-    return {};
+    return CheckCrowding(chart, writtenSlot);
 }
 } // namespace
 
 Result<SongMusicDataModel> ReadChart(std::string_view text, float minDuration)
 {
+    if (text.size() > SongMusicDataModel::LARGEST_FILE)
+        return Failure{"it is far larger than any song"};
     Result<SongMusicDataModel> chart = FromJson<SongMusicDataModel>(text);
     if (!chart)
         return chart;
+    const float writtenSlot = chart->DurationNote;
     chart->DurationNote = std::max(chart->DurationNote, minDuration);
-    if (const Result<> playable = CheckPlayable(*chart); !playable)
+    if (const Result<> playable = CheckPlayable(*chart, writtenSlot); !playable)
         return Failure{playable.Error()};
     chart->TilePerSecond = 1 / chart->DurationNote;
     return chart;

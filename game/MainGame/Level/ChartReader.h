@@ -6,6 +6,13 @@
 
 namespace Zendrik::Tunefurs
 {
+// The catalogue's closest notes are 0.109 s apart, and its busiest stretch of road as long as the sight distance holds
+// 22 notes and 7 spikes. A chart beyond these bounds is refused: closer notes could not be taken one by one, nor come
+// into sight one a step, and more of them would make each step of the run heavier than a real song's.
+inline constexpr float SHORTEST_NOTE_GAP = 0.05f; // seconds
+inline constexpr int MOST_NOTES_IN_SIGHT = 44;
+inline constexpr int MOST_SPIKES_IN_SIGHT = 16;
+
 // The note duration is raised to `minDuration`.
 Result<SongMusicDataModel> ReadChart(std::string_view text, float minDuration);
 } // namespace Zendrik::Tunefurs

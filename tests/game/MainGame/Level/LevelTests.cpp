@@ -1,3 +1,5 @@
+#include "engine/Storage/FileSystem.h"
+#include "engine/Storage/Resources.h"
 #include "game/MainGame/Level/ChartReader.h"
 #include "game/MainGame/Level/LevelLoader.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
@@ -6,6 +8,9 @@
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestChart.h"
 
+#include <filesystem>
+
+using namespace Engine;
 using namespace Zendrik::Tunefurs;
 
 namespace
@@ -77,6 +82,59 @@ TEST_F(Level, ImpossibleChartsAreRefused)
              R"({"DurationNote": 0.3, "eventList": [{}], "obstacleList": [{"StartTime": 1e30}]})",
          })
         EXPECT_FALSE(ReadChart(text, 0)) << text;
+}
+
+// Notes every `gap` seconds, in a chart of 0.4 s slots, in which the sight distance covers 6.4 s.
+std::string Evenly(int count, float gap, int spikesAtOnce = 0)
+{
+    TestChart chart(0.4f);
+    for (int i = 0; i < count; ++i)
+    {
+        const float time = static_cast<float>(i) * gap;
+        chart.eventList.emplace_back(time, time + 0.1f, false, 0, i, true, TileType::Normal, 1);
+    }
+    for (int i = 0; i < spikesAtOnce; ++i)
+        chart.Spike(1, 0.2f);
+    return ToJson<SongMusicDataModel>(chart);
+}
+
+TEST_F(Level, ChartsThatNoCatCouldPlayAreRefused)
+{
+    const struct
+    {
+        const char* Name;
+        std::string Text;
+        bool IsPlayable;
+    } charts[] = {
+        {"two notes at one instant", Evenly(2, 0), false},
+        {"notes 0.045 s apart", Evenly(20, 0.045f), false},
+        {"notes 0.055 s apart", Evenly(20, 0.055f), true},
+        {"45 notes in sight", Evenly(45, 6.3f / 44), false},
+        {"44 notes in sight", Evenly(100, 6.3f / 43), true},
+        {"17 spikes in sight", Evenly(3, 1, 17), false},
+        {"16 spikes in sight", Evenly(3, 1, 16), true},
+        {"a megabyte of spaces", R"({"DurationNote": 0.3, "eventList": [{}])" + std::string(1 << 20, ' ') + "}", false},
+    };
+    for (const auto& [name, text, isPlayable] : charts)
+        EXPECT_EQ(static_cast<bool>(ReadChart(text, 0.1f)), isPlayable) << name;
+}
+
+// At the floor that ships, and at one that slows every song down.
+TEST_F(Level, EveryChartOfTheCatalogueIsPlayable)
+{
+    const auto& resources = Use<Resources>();
+    std::vector<std::string> texts;
+    for (const std::string& name : resources.List("Music", ".json"))
+        texts.push_back(*resources.ReadBytes("Music/" + name + ".json"));
+    const FileSystem storage(resources.StorageFolder());
+    for (const auto& entry : std::filesystem::directory_iterator(resources.StorageFolder() + "/Music"))
+        if (entry.path().extension() == ".json")
+            texts.push_back(*storage.Read("Music/" + entry.path().filename().string()));
+
+    ASSERT_GE(texts.size(), 20u);
+    for (const std::string& text : texts)
+        for (const float floor : {0.1f, 1.0f})
+            EXPECT_TRUE(ReadChart(text, floor)) << text.substr(0, 40) << " at " << floor;
 }
 
 TEST_F(Level, StarsComeAtThirdsOfTheSong)

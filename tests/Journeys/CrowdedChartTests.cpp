@@ -1,0 +1,111 @@
+#include "engine/Storage/Preferences.h"
+#include "framework/GameData/ZKPlayerPrefsDefine.h"
+#include "tests/Support/RunJourney.h"
+#include "tests/Support/TestServer.h"
+
+using namespace Zendrik;
+using namespace Zendrik::Tunefurs;
+
+namespace
+{
+// Charts that no cat could play, which a broken or hostile server might send all the same.
+std::string NotesAt(int count, float every, const std::string& extra = "")
+{
+    std::string notes;
+    for (int i = 0; i < count; ++i)
+        notes += (i ? R"(,{"IsMainNote":true,"StartTime":)" : R"({"IsMainNote":true,"StartTime":)") +
+                 std::to_string(static_cast<float>(i) * every) + extra + "}";
+    return notes;
+}
+
+std::string Chart(const std::string& notes, const std::string& spikes = "")
+{
+    return R"({"DurationNote": 0.3, "eventList": [)" + notes + R"(], "obstacleList": [)" + spikes + "]}";
+}
+
+struct Crowd
+{
+    const char* Name;
+    std::string Text;
+};
+
+std::vector<Crowd> Crowds()
+{
+    std::string spikes;
+    for (int i = 0; i < 10'000; ++i)
+        spikes += i ? R"(,{"StartTime": 1})" : R"({"StartTime": 1})";
+    return {
+        {"forty thousand notes at one instant", Chart(NotesAt(40'000, 0))},
+        {"a note every hundredth of a second", Chart(NotesAt(3'000, 0.01f))},
+        {"a note every sixteenth of a second", Chart(NotesAt(1'000, 0.0625f))},
+        {"ten thousand spikes at one instant", Chart(NotesAt(20, 0.5f), spikes)},
+        {"three hundred thousand notes in half a minute", Chart(NotesAt(300'000, 0.0001f, R"(,"PosX":0.5)"))},
+    };
+}
+
+class CrowdedChart : public RunJourney
+{
+protected:
+    void SetUp() override
+    {
+        const std::string settings = R"({"ZKGameConfig": {"URLStorages": [")" + m_server.Url() + R"("]}})";
+        GoHome(settings);
+        m_served.Write("Music/Clicks.ogg", EncodeClickTrack({0}));
+    }
+
+    // Not in the cache, so that the loading scene fetches it.
+    void PlayFromServer(const std::string& chartText)
+    {
+        m_served.Write(CHART_FILE, chartText);
+        Manager().PlaySongWithMode(std::make_shared<SongDataModel>(
+            SongDataModel{.ID = SONG_ID, .Name = "Clicks", .SongNameDownload = "Clicks"}));
+        ASSERT_TRUE(Reaches("LoadingScene"));
+        ASSERT_TRUE(Reaches("MainGame"));
+    }
+
+    // As any damaged chart is: the message, the file dropped, and the way home.
+    void ExpectRefused(const char* name)
+    {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Shows("UI_PopUp_Notification", 2));
+        EXPECT_FALSE(FindButton("OnButtonStartGame"));
+        EXPECT_FALSE(m_data.Has(CHART_FILE));
+        ASSERT_TRUE(Press("OnButtonClosePopUp"));
+        ASSERT_TRUE(Reaches("MenuHome"));
+        EXPECT_NE(Use<Preferences>().GetInt(ZKPlayerPrefsDefine::LAST_SONG_ID), SONG_ID);
+    }
+
+    TemporaryFolder m_served;
+    TestServer m_server{m_served.Path()};
+};
+
+TEST_F(CrowdedChart, IsRefusedAsDamagedFromTheServer)
+{
+    for (const auto& [name, text] : Crowds())
+    {
+        PlayFromServer(text);
+        ExpectRefused(name);
+    }
+}
+
+TEST_F(CrowdedChart, IsRefusedAsDamagedFromTheCache)
+{
+    for (const auto& [name, text] : Crowds())
+    {
+        Open(text, {0});
+        ExpectRefused(name);
+    }
+}
+
+TEST_F(CrowdedChart, OneAsBusyAsAllowedIsPlayedThrough)
+{
+    // Twice the catalogue's busiest stretch of road, with notes closer than in any of its songs.
+    TestChart chart(0.4f);
+    for (int i = 0; i < 120; ++i)
+        chart.Note(0, Type::Normal, 0.15f);
+    Open(chart);
+    StartSteering();
+    ASSERT_TRUE(Progresses(chart.Count(), 60));
+    ASSERT_TRUE(Reaches("GameResult"));
+}
+} // namespace
