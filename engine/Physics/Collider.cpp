@@ -5,16 +5,18 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Scene/GameObject.h"
 
+#include <utility>
+
 namespace Engine
 {
 void BoxCollider::OnEnable()
 {
-    Use<Physics>().Add(*this);
+    m_proxy = Use<Physics>().Add(*this);
 }
 
 void BoxCollider::OnDisable()
 {
-    Use<Physics>().Remove(*this);
+    Use<Physics>().Remove(std::exchange(m_proxy, 0));
 }
 
 void RigidBody::PhysicsStep()

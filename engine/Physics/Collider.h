@@ -27,6 +27,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    std::uint64_t m_proxy = 0; // while enabled
 };
 
 // Marks an object whose colliders look for contacts. Unless it is kinematic, it falls.

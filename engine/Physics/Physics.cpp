@@ -50,14 +50,17 @@ Physics::Box Physics::BoxOf(const BoxCollider& collider)
     return {world.Apply(collider.Center), glm::abs(collider.Size * world.Scale) * 0.5f};
 }
 
-void Physics::Add(BoxCollider& collider)
+std::uint64_t Physics::Add(BoxCollider& collider)
 {
-    m_proxies.push_back({.Collider = &collider, .Id = m_nextId++});
+    m_proxies.push_back({.Collider = &collider, .Id = m_nextId});
+    return m_nextId++;
 }
 
-void Physics::Remove(BoxCollider& collider)
+void Physics::Remove(std::uint64_t id)
 {
-    std::erase_if(m_proxies, [&](const Proxy& proxy) { return proxy.Collider == &collider; });
+    if (const auto proxy = std::ranges::lower_bound(m_proxies, id, {}, &Proxy::Id);
+        proxy != m_proxies.end() && proxy->Id == id)
+        m_proxies.erase(proxy);
 }
 
 BoxCollider* Physics::FindCollider(std::uint64_t id) const
@@ -103,7 +106,7 @@ std::vector<Physics::Meeting> Physics::Sweep()
             if (!fraction)
                 continue;
             const Pair pair{body.Id, other.Id};
-            if (std::ranges::find(wereTouching, pair) == wereTouching.end())
+            if (!std::ranges::binary_search(wereTouching, pair))
                 meetings.push_back({pair, *fraction});
             if (FirstInside(offset, offset, reach))
                 m_touching.push_back(pair);

@@ -45,7 +45,7 @@ private:
     {
         std::uint64_t First;
         std::uint64_t Second;
-        friend bool operator==(const Pair&, const Pair&) = default;
+        friend auto operator<=>(const Pair&, const Pair&) = default;
     };
 
     struct Meeting
@@ -55,15 +55,15 @@ private:
     };
 
     static Box BoxOf(const BoxCollider& collider);
-    void Add(BoxCollider& collider);
-    void Remove(BoxCollider& collider);
+    std::uint64_t Add(BoxCollider& collider); // the proxy's id
+    void Remove(std::uint64_t id);
     BoxCollider* FindCollider(std::uint64_t id) const;
     void PlaceProxies();
     std::vector<Meeting> Sweep();
     void Deliver(Pair pair, void (Component::*hook)(const Contact&));
 
     std::vector<Proxy> m_proxies; // by ascending id
-    std::vector<Pair> m_touching;
+    std::vector<Pair> m_touching; // in ascending order, as the sweep finds them
     std::uint64_t m_nextId = 1;
 };
 } // namespace Engine

@@ -77,16 +77,21 @@ double PoolContainer::DistanceToSongStart() const
     return std::max(first->Trans().Local.Position.z + m_roadZ - stopAt, 0.0);
 }
 
+// The fish lie in the order of the road, so the walk ends at the first that is still to come.
 void PoolContainer::CheckMissingNote()
 {
-    for (std::size_t i = 0; i < listFishes.size(); ++i)
+    for (std::size_t i = 0; i < listFishes.size() && HasGoneBy(*listFishes[i]); ++i)
         CheckMissed(*listFishes[i]);
+}
+
+bool PoolContainer::HasGoneBy(const NoteFish& fish) const
+{
+    return WorldZ(fish.Trans().Local.Position.z) < -TF_GameConfig::Instance().FishSize;
 }
 
 void PoolContainer::CheckMissed(NoteFish& fish)
 {
-    const bool hasGoneBy = WorldZ(fish.Trans().Local.Position.z) < -TF_GameConfig::Instance().FishSize;
-    if (!hasGoneBy || fish.IsFinish || !TF_GamePlay::IsPlaying() || std::exchange(fish.IsMissed, true))
+    if (!HasGoneBy(fish) || fish.IsFinish || !TF_GamePlay::IsPlaying() || std::exchange(fish.IsMissed, true))
         return;
 
     PostEvent(*this, TunefursEventID::OnCatDie,
@@ -146,7 +151,9 @@ std::vector<NoteCushion*> PoolContainer::GetNextNoteCushionsActive() const
 
 void PoolContainer::RemoveNoteFish(NoteFish& noteFish)
 {
-    std::erase(listFishes, Handle<NoteFish>(noteFish));
+    // Nearly always the first.
+    if (const auto found = std::ranges::find(listFishes, Handle<NoteFish>(noteFish)); found != listFishes.end())
+        listFishes.erase(found);
 }
 
 void PoolContainer::StopMoveAndForceCatRunOut()

@@ -85,6 +85,7 @@ private:
     void Move();
     double DistanceToSongStart() const;
     void CheckMissingNote();
+    bool HasGoneBy(const NoteFish& fish) const;
     float WorldZ(float z) const { return static_cast<float>(z + m_roadZ); }
     bool IsInSight(float z) const;
 

@@ -6,6 +6,7 @@
 #include "engine/Scene/ObjectPool.h"
 #include "framework/Observer/EventDispatcher.h"
 #include "game/MainGame/Cushions/CushionRevive.h"
+#include "game/MainGame/Level/ChartReader.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Level/TF_LevelEditorConfig.h"
 #include "game/MainGame/Notes/NoteCoin.h"
@@ -28,8 +29,11 @@ constexpr float COIN_ROAD_MARGIN = 10;
 constexpr float RUN_OUT_ROAD_SECONDS = 5; // of road beyond the coins, to last until the result scene
 constexpr int COIN_LANES[] = {1, 3, 5};
 
-// A note this close in time cannot wait for a step of its own.
+// A note this close in time cannot wait for a step of its own. Accepted charts keep notes so far apart that a step
+// finds no more than a few such, and no more spikes in sight than it can spawn at once.
 constexpr float URGENT_SECONDS = 4 * Application::MAX_STEP;
+constexpr int MOST_NOTES_A_STEP = 2 + static_cast<int>(URGENT_SECONDS / SHORTEST_NOTE_GAP);
+constexpr int MOST_SPIKES_A_STEP = MOST_SPIKES_IN_SIGHT;
 
 const Template& CushionFor(const TileData& tile)
 {
@@ -116,7 +120,9 @@ void PoolContainer::SpawnNotes()
     const auto nextZ = [this] { return levelData->ListTilesData[numTileGenerated].posZ(); };
     if (IsInSight(nextZ()))
         CreateNextNote();
-    while (numTileGenerated < noteCount && WorldZ(nextZ()) < URGENT_SECONDS * SpeedGameController::CurrentRunSpeed)
+    for (int urgent = 1; urgent < MOST_NOTES_A_STEP && numTileGenerated < noteCount &&
+                         WorldZ(nextZ()) < URGENT_SECONDS * SpeedGameController::CurrentRunSpeed;
+         ++urgent)
         CreateNextNote();
 }
 
@@ -184,7 +190,9 @@ void PoolContainer::CreateCompanion(NoteFish& fish, const TileData* nextTileData
 void PoolContainer::SpawnObstacles()
 {
     const std::vector<BaseTileData>& spikes = levelData->ListObstacleData;
-    while (numObstacleGenerated < obstacleCount && IsInSight(spikes[numObstacleGenerated].posZOrigin()))
+    for (int spawned = 0; spawned < MOST_SPIKES_A_STEP && numObstacleGenerated < obstacleCount &&
+                          IsInSight(spikes[numObstacleGenerated].posZOrigin());
+         ++spawned)
         CreateNoteObstalce(spikes[numObstacleGenerated]);
 }
 
