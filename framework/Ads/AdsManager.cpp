@@ -74,6 +74,7 @@ void AdsManager::SetupConfig(const RemoteConfigDataModel& remoteConfigData)
         PostEvent(*this, ZKEventID::AdsSDKInitSuccess);
     });
     ReportInterstitials();
+    FollowInterstitials();
     ReportRewardedAds();
     ReportBanners();
     ReportAppOpenAds();

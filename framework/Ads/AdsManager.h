@@ -7,6 +7,7 @@
 #include "framework/Singleton/SingletonMono.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -100,9 +101,17 @@ private:
     Ads::AdsController& DetectAdsMediation() const;
     const RemoteConfigDataModel& RemoteData() const;
 
+    struct InterstitialPacing
+    {
+        int CountGamePlayAds = 0;
+        bool WasShowAsdFirstTime = false;
+    };
+
     bool AreInterstitialCooldownsOver(bool forceShowAds) const;
-    void PresentInterstitial();
+    void PresentInterstitial(bool isFirstOfRunShown);
+    void FollowInterstitials();
     void OnInterstitialClosed();
+    void RunInterstitialCloseAction();
 
     Action AsRewardedOutcome(Action action);
     void PresentRewarded(Action success, Action failure);
@@ -127,6 +136,7 @@ private:
     std::string m_rewardedPlacement;
     std::string m_interstitialPlacement;
     Action m_onAdsInterstitialClose;
+    std::optional<InterstitialPacing> m_pacingBeforeInterstitial; // while an ad is asked for, neither seen nor failed
     bool m_isInitSDKSuccess = false;
     bool m_isConsentCompleted = false;
     bool m_isConsentShowing = false;

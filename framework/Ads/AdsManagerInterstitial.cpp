@@ -1,5 +1,6 @@
 // When an interstitial may be shown. A refusal by a gate is silent; only a missing ad is reported.
 #include "ads/Core/AdsController.h"
+#include "ads/Core/ZKAdsEvent.h"
 #include "engine/Core/Time.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Tween/Tween.h"
@@ -51,8 +52,7 @@ bool AdsManager::ShowInterstitialAds(bool forceShowAds, std::string_view placeme
         TrackingManager::Instance().LogEventAccumulated(TrackingEventName::ADS_INTERSTITIAL_SHOW_NOT_READY);
         return false;
     }
-    m_wasShowAsdFirstTime = true;
-    PresentInterstitial();
+    PresentInterstitial(true);
     return true;
 }
 
@@ -64,7 +64,7 @@ bool AdsManager::InterstitialForceShow(Action onClose, std::string_view placemen
 
     const auto show = [this, name = std::string(placement.empty() ? INTER_DEFAULT : placement)] {
         m_interstitialPlacement = name;
-        PresentInterstitial();
+        PresentInterstitial(false);
     };
     if (useBreakAdsScreen)
     {
@@ -90,11 +90,29 @@ bool AdsManager::AreInterstitialCooldownsOver(bool forceShowAds) const
     return sinceInterstitial >= remote.InterstitialTimeShow && sinceRewarded >= remote.RewardedTimeShow;
 }
 
-void AdsManager::PresentInterstitial()
+// Until the ad is seen its pacing can be taken back: one that fails to display holds no later one back.
+void AdsManager::PresentInterstitial(bool isFirstOfRunShown)
 {
+    m_pacingBeforeInterstitial = InterstitialPacing{CountGamePlayAds, m_wasShowAsdFirstTime};
     CountGamePlayAds = 0;
+    m_wasShowAsdFirstTime |= isFirstOfRunShown;
     SoundManager::Instance().IOSPauseMusicBackground();
     DetectAdsMediation().ShowInterstitialAds();
+}
+
+void AdsManager::FollowInterstitials()
+{
+    using Hub = Ads::ZKAdsEvent::Interstitial;
+    Hub::OnAdShowEvent.Add(*this, [this](const Ads::ZKAdInfo&) { m_pacingBeforeInterstitial.reset(); });
+    // The game goes on as after a closed ad.
+    Hub::OnAdShowFailedEvent.Add(*this, [this](const Ads::ZKAdError&) {
+        const auto before = std::exchange(m_pacingBeforeInterstitial, std::nullopt);
+        if (!before)
+            return;
+        CountGamePlayAds = before->CountGamePlayAds;
+        m_wasShowAsdFirstTime = before->WasShowAsdFirstTime;
+        OnNextFrame([this] { RunInterstitialCloseAction(); });
+    });
 }
 
 void AdsManager::OnInterstitialClosed()
@@ -106,6 +124,11 @@ void AdsManager::OnInterstitialClosed()
     else
         tracking.LogEventAccumulated(TrackingEventName::ADS_INTERSTITIAL_CLOSED,
                                      {TrackingEventParameterName::PLACEMENT, m_interstitialPlacement});
+    RunInterstitialCloseAction();
+}
+
+void AdsManager::RunInterstitialCloseAction()
+{
     if (const Action onClose = std::exchange(m_onAdsInterstitialClose, nullptr))
         onClose();
 }

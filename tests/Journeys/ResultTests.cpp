@@ -8,6 +8,7 @@
 #include "game/MainGame/Run/TF_GamePlay.h"
 #include "game/Screens/Result/QP_ResultController.h"
 #include "game/Screens/Shop/UIPopUpNewCharacter.h"
+#include "services/Ads/Local/LocalAdNetwork.h"
 #include "tests/Support/PlayerJourney.h"
 
 using namespace Zendrik;
@@ -135,8 +136,32 @@ TEST_F(ResultScreen, ButtonsWaitForAnInterstitialButNotForOneThatFails)
     Game().Step(1);
     ASSERT_EQ(Game().Scene(), "GameResult");
 
+    ASSERT_TRUE(Press("OnButtonClosePopUp"));
     ASSERT_TRUE(Press("OnButtonHome"));
     EXPECT_TRUE(Reaches("MenuHome"));
+}
+
+// Each ad break counts towards the free song, though only an ad that was seen holds the next one back.
+TEST_F(ResultScreen, AnInterstitialThatFailsToShowGoesOnAsAClosedOneWithoutCountingAsSeen)
+{
+    ASSERT_TRUE(LaunchAs(Veteran(), R"({"RemoteConfig": {"InterstitialFirstTimeShow": "0"}})"));
+    const int prize = FirstLockedSong();
+    for (const char* outcome : {"display_failure", "display_failure", "reward"})
+    {
+        SCOPED_TRACE(outcome);
+        Use<Services::LocalAdNetwork>().Settings.Outcome = outcome;
+        EndRun(1);
+        if (outcome == std::string_view("reward"))
+        {
+            ASSERT_TRUE(WatchAd("interstitial"));
+        }
+        ASSERT_TRUE(Shows("UI_PopUp_FreeSong"));
+        ASSERT_TRUE(Press("OnButtonClosePopUp"));
+        Game().Step(1); // the next ad loads
+    }
+    EXPECT_TRUE(Owns(prize));
+    EXPECT_EQ(Analytics().Count("ads_interstitial_show_failed"), 2);
+    EXPECT_EQ(Analytics().Count("ads_interstitial_closed"), 1);
 }
 
 TEST_F(ResultScreen, TheRemoteSwitchUnlocksASongOnlyForASongsFirstThreeStars)
