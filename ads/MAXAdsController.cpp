@@ -135,6 +135,8 @@ void MAXAdsController::SetupSetting(const ZKAdsSettings& adsSettings, int banner
 void MAXAdsController::UpdateSetting(int bannerPos, bool appOpenEnable, bool useAdmobBanner)
 {
     UpdateBannerOption(bannerPos);
+    // Kept for the direct network's unit, which may be set up later.
+    m_isAppOpenEnable = appOpenEnable;
     m_appOpenAd->UpdateEnable(appOpenEnable);
 
     m_isUseBannerAdmob = useAdmobBanner;

@@ -33,7 +33,9 @@ void MAXAdsController::InitializeRewardedAds()
         Hub::OnAdShow(ToAdInfo(ad));
         ZKAdsEvent::Instance().IsShowingAds = true;
     });
+    // The ad that failed is spent, so a fresh one is loaded.
     sdk.DisplayFailed.Add(*this, [this](const MediationError& error) {
+        m_isRewardedLoaded = false;
         ReportRewardedOutcome();
         Hub::OnAdShowFailed(ToAdError(error));
         LoadRewardedAd();

@@ -20,12 +20,23 @@ void AdmobAppOpenAds::Initialize(const std::string& id)
 
 bool AdmobAppOpenAds::IsAvailable() const
 {
-    return m_appOpenAds && m_isEnable && Use<WallClock>().Now() - m_loadTimeAppOpen < SHELF_LIFE;
+    return m_appOpenAds && m_isEnable && !IsExpired();
+}
+
+bool AdmobAppOpenAds::IsExpired() const
+{
+    return Use<WallClock>().UtcNow() - m_loadTimeAppOpen >= SHELF_LIFE;
 }
 
 void AdmobAppOpenAds::Show()
 {
-    if (!IsAvailable() || ZKAdsEvent::Instance().IsShowingAds)
+    if (m_appOpenAds && IsExpired())
+    {
+        DestroyAppOpen();
+        InitializeAppOpenAds();
+    }
+    const ZKAdsEvent& hub = ZKAdsEvent::Instance();
+    if (!IsAvailable() || hub.IsShowingAds || hub.IsWaitingToShowAds)
         return;
     SoundManager::Instance().IOSPauseMusicBackground();
     m_appOpenAds->Show({.Closed = OnMainThread(*this, &AdmobAppOpenAds::AppOpenOnAdClosed),
@@ -55,7 +66,7 @@ void AdmobAppOpenAds::HandleAppOpenAdsLoad(std::shared_ptr<DirectAppOpenAd> ad, 
     }
     m_appOpenAds = std::move(ad);
     m_countRetry = 0;
-    m_loadTimeAppOpen = Use<WallClock>().Now();
+    m_loadTimeAppOpen = Use<WallClock>().UtcNow();
     Hub::OnAdRequestSuccess(m_adInfo);
 }
 

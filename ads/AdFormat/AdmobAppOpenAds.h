@@ -1,11 +1,10 @@
-// The direct network's app-open unit. An ad is good for four hours; it shows when asked and when the game returns to
-// the front.
+// The direct network's app-open unit. An ad is good for four hours, then it gives way to a fresh one; it shows when
+// asked and when the game returns to the front.
 #pragma once
 
 #include "ads/AdFormat/ZKAdFormat.h"
+#include "engine/Core/DateTime.h"
 #include "services/Ads/DirectAdsSdk.h"
-
-#include <chrono>
 
 namespace Zendrik::Ads
 {
@@ -32,11 +31,12 @@ private:
     void AppOpenOnAdFailedToShow(const std::string& error);
     void AppOpenOnPaidEvent(const Services::PaidValue& value);
 
+    bool IsExpired() const;
     void DestroyAppOpen() { m_appOpenAds.reset(); }
     ZKAdError GoogleErrorToAdError(const std::string& error) const { return {m_adID, error}; }
 
     std::shared_ptr<Services::DirectAppOpenAd> m_appOpenAds;
-    std::chrono::local_seconds m_loadTimeAppOpen;
+    UtcTime m_loadTimeAppOpen;
     bool m_isAppOpenLoading = false;
 };
 } // namespace Zendrik::Ads

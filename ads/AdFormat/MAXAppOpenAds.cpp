@@ -56,7 +56,8 @@ bool MAXAppOpenAds::IsAvailable() const
 
 void MAXAppOpenAds::Show()
 {
-    if (!IsAvailable() || ZKAdsEvent::Instance().IsShowingAds)
+    const ZKAdsEvent& hub = ZKAdsEvent::Instance();
+    if (!IsAvailable() || hub.IsShowingAds || hub.IsWaitingToShowAds)
         return;
     SoundManager::Instance().IOSPauseMusicBackground();
     Sdk().Show(m_adID);

@@ -62,6 +62,8 @@ public:
 
     // A full-screen ad is on screen, or has only just left it.
     bool IsShowingAds = false;
+    // The player waits behind the loading overlay for an ad that they asked for, which no other may forestall.
+    bool IsWaitingToShowAds = false;
 };
 
 struct ZKAds

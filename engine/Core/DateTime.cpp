@@ -18,6 +18,11 @@ DateTime SystemWallClock::Now() const
     return DateTime(seconds(now + local.tm_gmtoff));
 }
 
+UtcTime SystemWallClock::UtcNow() const
+{
+    return UtcTime(seconds(std::time(nullptr)));
+}
+
 std::string ToIso8601(DateTime time)
 {
     const year_month_day date(DateOf(time));

@@ -1,4 +1,4 @@
-// Local calendar time, and the wall clock that tells it.
+// Local calendar time, and the wall clock that tells it and the time that is the same everywhere.
 #pragma once
 
 #include <chrono>
@@ -9,6 +9,7 @@
 namespace Engine
 {
 using DateTime = std::chrono::local_seconds;
+using UtcTime = std::chrono::sys_seconds; // for spans that must not jump with summer time or a change of time zone
 
 // A service: Use<WallClock>().Now().
 class WallClock
@@ -16,6 +17,7 @@ class WallClock
 public:
     virtual ~WallClock() = default;
     virtual DateTime Now() const = 0;
+    virtual UtcTime UtcNow() const = 0;
 };
 
 // The machine's own clock, in its time zone.
@@ -23,6 +25,7 @@ class SystemWallClock final : public WallClock
 {
 public:
     DateTime Now() const override;
+    UtcTime UtcNow() const override;
 };
 
 inline std::chrono::local_days DateOf(DateTime time)

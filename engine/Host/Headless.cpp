@@ -15,22 +15,30 @@ namespace Engine
 {
 namespace
 {
+// The device's time zone is UTC at launch, and moves only when it is told to.
 class SteppedWallClock final : public WallClock, public System
 {
 public:
     explicit SteppedWallClock(DateTime launch) : m_launch(launch) {}
 
-    DateTime Now() const override
-    {
-        return m_launch + std::chrono::seconds(static_cast<std::int64_t>(m_elapsed + 1e-6));
-    }
+    DateTime Now() const override { return m_launch + m_localShift + Passed(); }
+    UtcTime UtcNow() const override { return UtcTime(m_launch.time_since_epoch()) + Passed(); }
     void BeginFrame(double seconds) override { m_elapsed += seconds; }
     double Elapsed() const { return m_elapsed; }
+    void ShiftLocalTime(std::chrono::seconds shift) { m_localShift += shift; }
 
 private:
+    std::chrono::seconds Passed() const { return std::chrono::seconds(static_cast<std::int64_t>(m_elapsed + 1e-6)); }
+
     DateTime m_launch;
+    std::chrono::seconds m_localShift{0};
     double m_elapsed = 0;
 };
+
+SteppedWallClock& Clock()
+{
+    return static_cast<SteppedWallClock&>(Use<WallClock>());
+}
 } // namespace
 
 Result<> ProvideHeadlessHost(const HeadlessOptions& options)
@@ -63,6 +71,11 @@ void RunHeadlessFrame(double seconds)
 
 double HeadlessClock()
 {
-    return static_cast<SteppedWallClock&>(Use<WallClock>()).Elapsed();
+    return Clock().Elapsed();
+}
+
+void ShiftLocalTime(std::chrono::seconds shift)
+{
+    Clock().ShiftLocalTime(shift);
 }
 } // namespace Engine

@@ -33,4 +33,7 @@ void RunHeadlessFrame(double seconds);
 
 // Seconds since launch, those spent in the background included.
 double HeadlessClock();
+
+// The device's local time jumps, as when summer time ends or the player crosses time zones. UTC goes on as it was.
+void ShiftLocalTime(std::chrono::seconds shift);
 } // namespace Engine

@@ -1,5 +1,6 @@
 // A rewarded request, from the button to its one outcome.
 #include "ads/Core/AdsController.h"
+#include "ads/Core/ZKAdsEvent.h"
 #include "engine/Core/Time.h"
 #include "framework/Ads/AdsManager.h"
 #include "framework/Analytics/TrackingManager.h"
@@ -14,7 +15,7 @@ namespace Zendrik
 {
 namespace
 {
-constexpr double KEEP_LOADING_LIMIT = 10; // seconds, as long as the overlay stays
+constexpr double WAIT_LIMIT = 10; // real seconds, as long as the overlay stays, whatever the remote values say
 
 std::string OrElse(std::string translation, std::string_view fallback)
 {
@@ -70,7 +71,7 @@ Task AdsManager::WaitToShowRewarded(Action success, Action failure, bool showAds
 {
     PostEvent(*this, ZKEventID::AdsStartWaitToShow);
     m_isRewardedLoadFailed = false;
-    m_isWaitingAdsRewardedShow = true;
+    m_isWaitingAdsRewardedShow = Ads::ZKAdsEvent::Instance().IsWaitingToShowAds = true;
     const float maximumWait = RemoteData().RewardedAdsTimeWaitLoad;
     const bool keepLoading = RemoteData().RewardedAdsKeepLoading;
     const double start = Time::RealNow();
@@ -83,7 +84,7 @@ Task AdsManager::WaitToShowRewarded(Action success, Action failure, bool showAds
             PresentRewarded(success, failure);
             break;
         }
-        const bool isOutOfTime = keepLoading ? Time::RealNow() - start >= KEEP_LOADING_LIMIT : count > maximumWait;
+        const bool isOutOfTime = Time::RealNow() - start >= WAIT_LIMIT || (!keepLoading && count > maximumWait);
         if (std::exchange(m_isRewardedLoadFailed, false) || isOutOfTime)
         {
             NoAdsToShow(success, failure, showAdsNotAvailable);
@@ -91,7 +92,7 @@ Task AdsManager::WaitToShowRewarded(Action success, Action failure, bool showAds
             break;
         }
     }
-    m_isWaitingAdsRewardedShow = false;
+    m_isWaitingAdsRewardedShow = Ads::ZKAdsEvent::Instance().IsWaitingToShowAds = false;
     PostEvent(*this, ZKEventID::AdsWaitCompleted);
 }
 

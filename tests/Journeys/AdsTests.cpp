@@ -1,14 +1,21 @@
+#include "ads/Core/ZKAdsSettings.h"
 #include "engine/Audio/Audio.h"
+#include "engine/Net/Http.h"
 #include "framework/Ads/AdsManager.h"
+#include "services/Ads/Local/LocalAdNetwork.h"
 #include "tests/Support/ManagersJourney.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 using namespace Zendrik;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 namespace
 {
+constexpr const char* APP_OPEN_ON = R"({"RemoteConfig": {"AppOpenEnable": "true"}})";
+
 class AdsJourney : public ManagersJourney
 {
 protected:
@@ -17,6 +24,45 @@ protected:
         SCOPED_TRACE(handler);
         ASSERT_TRUE(Press(handler, song));
         ASSERT_TRUE(WatchAd());
+    }
+
+    // The settings name no mediated app-open unit, so the direct network's serves.
+    void UseDirectAppOpen()
+    {
+        m_beforeFirstFrame = [] { ZKAdsSettings::Instance()->MAX_AppOpenID.clear(); };
+    }
+
+    // The local ad network behaves so from now on.
+    static void NetworkTurns(std::string_view outcome) { Use<Services::LocalAdNetwork>().Settings.Outcome = outcome; }
+
+    void LeaveAndReturn(std::chrono::seconds away = 1s, std::chrono::seconds localClockShift = 0s)
+    {
+        // A frame with a transfer in flight lasts as long in real time.
+        ASSERT_TRUE(RunUntil([] { return !Use<Http>().IsTransferInFlight(); }));
+        Game().Background();
+        Game().Hitch(static_cast<double>(away.count()));
+        Game().ShiftLocalTime(localClockShift);
+        Game().Foreground();
+        Game().Step(0.1);
+    }
+
+    void OpenCoinPopUp(const std::string& settings)
+    {
+        BootPastFirstPick(9, settings);
+        ASSERT_TRUE(Reaches("MenuHome", 30));
+        Game().Step(1);
+        if (IsShown("UI_PopUp_DailyReward")) // on a later launch
+        {
+            ASSERT_TRUE(Press("OnButtonClosePopUp"));
+        }
+        ASSERT_TRUE(Press("OnButtonCoin"));
+    }
+
+    // Once the coins that an ad gave have been counted in.
+    int CoinsAfterAWhile()
+    {
+        Game().Step(2);
+        return Profile().Coin();
     }
 };
 
@@ -59,7 +105,7 @@ TEST_F(AdsJourney, RewardedPlacementsPayOutOfTheBox)
 
 TEST_F(AdsJourney, TheRunAndItsMusicStandStillBehindAnAd)
 {
-    Launch(R"({"RemoteConfig": {"AppOpenEnable": "true"}})");
+    Launch(APP_OPEN_ON);
     ASSERT_TRUE(Press("OnButtonStartGame"));
     Game().Steer(true);
     ASSERT_TRUE(RunUntil([&] { return !Game().Notes().empty(); }));
@@ -100,6 +146,101 @@ TEST_F(AdsJourney, AnAppOpenAdGreetsLaterLaunchesOnly)
     ASSERT_TRUE(ShowsAd("app_open"));
     ASSERT_TRUE(Press("CloseAd"));
     EXPECT_TRUE(Reaches("MainGame"));
+}
+
+TEST_F(AdsJourney, AnAdAwaitedBehindTheOverlayOutlastsALeaveAndReturn)
+{
+    for (const bool isDirect : {false, true})
+    {
+        SCOPED_TRACE(isDirect);
+        if (isDirect)
+            UseDirectAppOpen();
+        OpenCoinPopUp(R"({"Ads": {"LoadSeconds": 3}, "RemoteConfig": {"AppOpenEnable": "true"}})");
+        WatchRewardedAd("OnButtonCoinAds");
+        const int coins = CoinsAfterAWhile();
+
+        // The next ad is still loading.
+        ASSERT_TRUE(Press("OnButtonCoinAds"));
+        LeaveAndReturn();
+        EXPECT_NE(Game().Ad(), "app_open");
+        ASSERT_TRUE(WatchAd());
+        EXPECT_GT(CoinsAfterAWhile(), coins);
+        EXPECT_EQ(Analytics().Count("ads_rewarded_show_failed"), 0);
+    }
+}
+
+TEST_F(AdsJourney, AWaitForAnAdThatNeverLoadsEndsWithTheOverlayWhateverTheRemoteLimit)
+{
+    OpenCoinPopUp(R"({"Ads": {"Outcome": "start_failure"}, "RemoteConfig": {"RewardedAdsTimeWaitLoad": "100000"}})");
+    ASSERT_TRUE(Press("OnButtonCoinAds"));
+    const double pressedAt = Game().Clock();
+    ASSERT_TRUE(Shows("UI_PopUp_Notification", 10.5));
+    EXPECT_GT(Game().Clock() - pressedAt, 9.5);
+    Game().Step(5);
+    EXPECT_EQ(Analytics().Count("ads_rewarded_show_notready"), 1);
+}
+
+TEST_F(AdsJourney, AfterAnAdFailsToShowTheNextPressWaitsForAFreshOne)
+{
+    OpenCoinPopUp(R"({"Ads": {"Outcome": "display_failure", "LoadSeconds": 2}})");
+    const int coins = Profile().Coin();
+    Game().Step(3);
+    ASSERT_TRUE(Press("OnButtonCoinAds"));
+    Game().Step(0.5);
+    EXPECT_EQ(Game().Ad(), "");
+
+    NetworkTurns("reward");
+    ASSERT_TRUE(Press("OnButtonCoinAds"));
+    ASSERT_TRUE(WatchAd());
+    EXPECT_GT(CoinsAfterAWhile(), coins);
+}
+
+TEST_F(AdsJourney, TheDirectAppOpenUnitFollowsTheLatestRemoteSwitch)
+{
+    UseDirectAppOpen();
+    // The first launch starts with the switch that ships, which is off, and fetches it on; the second starts with
+    // the fetched copy and fetches it off.
+    for (const bool isOn : {true, false})
+    {
+        SCOPED_TRACE(isOn);
+        // The fetched copy comes before the direct network has started.
+        Launch(fmt::format(R"({{"Ads": {{"StartSeconds": 1}}, "RemoteConfig": {{"AppOpenEnable": "{}"}}}})", isOn));
+        ASSERT_TRUE(Reaches("MainGame"));
+        Game().Step(3);
+        LeaveAndReturn();
+        EXPECT_EQ(Game().Ad(), isOn ? "app_open" : "");
+    }
+}
+
+TEST_F(AdsJourney, ADirectAppOpenAdKeepsFourHoursOfUtcAndIsThenReplaced)
+{
+    UseDirectAppOpen();
+    const struct
+    {
+        std::chrono::seconds Away;
+        std::chrono::seconds LocalClockShift;
+        bool IsShown;
+    } cases[] = {
+        {3h + 59min, 0h, true},
+        {4h + 1min, 0h, false},
+        {4h + 30min, -1h, false}, // summer time ends meanwhile
+        {3h + 30min, 1h, true},   // summer time begins
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << test.Away.count() << " s, " << test.LocalClockShift.count() << " s");
+        Launch(APP_OPEN_ON);
+        ASSERT_TRUE(Reaches("MainGame"));
+        Game().Step(1);
+        LeaveAndReturn(test.Away, test.LocalClockShift);
+        ASSERT_EQ(Game().Ad(), test.IsShown ? "app_open" : "");
+        if (test.IsShown)
+            continue;
+
+        Game().Step(1);
+        LeaveAndReturn();
+        EXPECT_EQ(Game().Ad(), "app_open") << "a fresh ad";
+    }
 }
 
 TEST_F(AdsJourney, TheGameIsPlayableWhenTheSdkFailsToStart)

@@ -18,6 +18,8 @@ void Journey::Launch(const std::string& settings)
     if (!driver)
         throw std::runtime_error(driver.Error());
     m_driver = *std::move(driver);
+    if (m_beforeFirstFrame)
+        m_beforeFirstFrame();
 }
 
 AssertionResult Journey::RunUntil(const std::function<bool()>& condition, double seconds)

@@ -41,6 +41,7 @@ protected:
 
     TemporaryFolder m_data;
     Drive::Options m_options;
+    Engine::Action m_beforeFirstFrame; // the moment for a test to change a built-in resource
 
 private:
     std::string Situation();

@@ -38,6 +38,7 @@ public:
 
     void Background() { m_application.SetPaused(true); }
     void Foreground() { m_application.SetPaused(false); }
+    void ShiftLocalTime(std::chrono::seconds shift) { Engine::ShiftLocalTime(shift); }
 
     void Steer(bool isOn);
     std::vector<TakenNote> Notes() { return m_notes->Drain(); } // since the last call
