@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace Engine
 {
@@ -36,6 +38,13 @@ template <class T>
 constexpr T Lerp(const T& from, const T& to, float amount)
 {
     return from + (to - from) * amount;
+}
+
+// A count that stops at the limits of int rather than overflowing.
+constexpr int AddClamped(int value, int amount)
+{
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + amount, Limits::min(), Limits::max()));
 }
 
 // Halves go to the even neighbour. Beyond the range of int the result is the nearest int; not-a-number gives 0.

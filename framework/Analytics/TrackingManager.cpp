@@ -1,6 +1,7 @@
 #include "framework/Analytics/TrackingManager.h"
 
 #include "engine/Core/Device.h"
+#include "engine/Core/Math.h"
 #include "engine/Storage/Preferences.h"
 #include "framework/Analytics/FirebaseManager.h"
 #include "framework/Analytics/ZK_MMPManager.h"
@@ -95,7 +96,7 @@ void TrackingManager::LogCounted(std::string_view eventName, std::string_view co
 int TrackingManager::GetEventAccumulatedCount(std::string_view eventName)
 {
     const int count = Use<Preferences>().GetInt(eventName);
-    Use<Preferences>().SetInt(eventName, count + 1);
+    Use<Preferences>().SetInt(eventName, AddClamped(count, 1));
     return count;
 }
 

@@ -1,4 +1,5 @@
 // The song events, each counted for its own song, and the order in which songs were first played.
+#include "engine/Core/Math.h"
 #include "engine/Storage/Preferences.h"
 #include "framework/Ads/AdsManager.h"
 #include "framework/Analytics/TrackingManager.h"
@@ -35,7 +36,7 @@ int StoredOrder(int songID)
 int AssignOrder(int songID)
 {
     auto& preferences = Use<Preferences>();
-    const int order = preferences.GetInt(ZKPlayerPrefsDefine::MAX_INDEX_OF_SONG) + 1;
+    const int order = AddClamped(preferences.GetInt(ZKPlayerPrefsDefine::MAX_INDEX_OF_SONG), 1);
     preferences.SetInt(ZKPlayerPrefsDefine::MAX_INDEX_OF_SONG, order);
     preferences.SetInt(OrderKey(songID), order);
     return order;

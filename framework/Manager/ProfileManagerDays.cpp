@@ -2,6 +2,7 @@
 #include "framework/Manager/ProfileManager.h"
 
 #include "engine/Core/DateTime.h"
+#include "engine/Core/Math.h"
 #include "engine/Storage/Preferences.h"
 #include "framework/GameData/ZKPlayerPrefsDefine.h"
 #include "framework/Manager/GameManager.h"
@@ -53,7 +54,9 @@ int ProfileManager::CountRealDayPlayedGame()
         UserData.LastTimePlay = NowAsText();
     if (!days)
         return 0;
-    return *days >= 1 ? ++UserData.DaysPlayed : UserData.DaysPlayed;
+    if (*days >= 1)
+        UserData.DaysPlayed = AddClamped(UserData.DaysPlayed, 1);
+    return UserData.DaysPlayed;
 }
 
 bool ProfileManager::CanShowPopupRate() const
@@ -80,7 +83,7 @@ bool ProfileManager::IsTodayShowDailyRewardAuto() const
 
 void ProfileManager::UpdateRateUsCheck()
 {
-    ++UserData.CountShowRate;
+    UserData.CountShowRate = AddClamped(UserData.CountShowRate, 1);
     Use<Preferences>().SetString(ZKPlayerPrefsDefine::DAILY_SHOW_RATE_US, NowAsText());
 }
 } // namespace Zendrik

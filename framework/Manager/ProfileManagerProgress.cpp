@@ -1,6 +1,7 @@
 // Single values of the profile, cats and coins.
 #include "framework/Manager/ProfileManager.h"
 
+#include "engine/Core/Math.h"
 #include "framework/Analytics/TrackingManager.h"
 #include "framework/Observer/EventDispatcher.h"
 
@@ -100,7 +101,7 @@ void ProfileManager::UnlockCat(int id)
 
 int ProfileManager::CountAdsUnlockCat(int id, int maxCount)
 {
-    const int count = GetCountAdsUnlockCat(id) + 1;
+    const int count = AddClamped(GetCountAdsUnlockCat(id), 1);
     std::erase_if(UserData.ListCountAdsUnlockCat, [id](IntPair watched) { return watched.x == id; });
     if (count >= maxCount)
     {
@@ -143,7 +144,7 @@ void ProfileManager::AddCoins(int amount, std::string_view source)
 {
     if (!ValidateCurrency(TrackingEventParameterValue::COIN, UserData.Coin, amount, source))
         return;
-    UserData.Coin += amount;
+    UserData.Coin = AddClamped(UserData.Coin, amount);
     PostEvent(*this, ZKEventID::CoinChanged);
     SaveLocalUserData(FORCED);
 }

@@ -1,6 +1,7 @@
 // The songs that the player owns and likes, and the best results in them.
 #include "framework/Manager/ProfileManager.h"
 
+#include "engine/Core/Math.h"
 #include "framework/Observer/EventDispatcher.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ std::optional<SongScoreDataModel> ProfileManager::GetSongHighScore(int id) const
 
 void ProfileManager::SaveSongDataMusic(const MuiscSongDataModel& result)
 {
-    const int newStars = std::max(result.HighStar - BestOf(result.SongID).HighStar, 0);
+    const int newStars = std::max(AddClamped(result.HighStar, -std::max(BestOf(result.SongID).HighStar, 0)), 0);
     const auto best = std::ranges::find(UserData.ListMusicData, result.SongID, &MuiscSongDataModel::SongID);
     const bool isFirstResult = best == UserData.ListMusicData.end();
     if (isFirstResult)
@@ -68,7 +69,7 @@ void ProfileManager::SaveSongDataMusic(const MuiscSongDataModel& result)
         Raise(best->MaxPerfectNote, result.MaxPerfectNote);
     }
 
-    UserData.StarCollected += newStars;
+    UserData.StarCollected = AddClamped(UserData.StarCollected, newStars);
     if (isFirstResult || newStars > 0)
         PostEvent(*this, Tunefurs::TunefursEventID::User_StarCollected);
     SaveSongScore({result.SongID, result.HighScore, result.HighStar});

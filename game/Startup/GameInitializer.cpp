@@ -1,5 +1,6 @@
 #include "game/Startup/GameInitializer.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Storage/Preferences.h"
 #include "framework/Ads/AdsManager.h"
 #include "framework/Analytics/FirebaseManager.h"
@@ -41,7 +42,7 @@ void GameInitializer::Start()
     profile.Initialize();
     profile.TrackingAdsFirst7Day();
     profile.TrackingLevelFirst7Day();
-    profile.SetCountShowDailyReward(profile.CountShowDailyReward() + 1);
+    profile.SetCountShowDailyReward(AddClamped(profile.CountShowDailyReward(), 1));
 
     m_reporter->SetActive(ZKGameConfig::Instance().DebugConfig.IsReporter);
     StartRoutine(IEWaitToStartGame());

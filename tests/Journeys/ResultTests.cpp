@@ -114,6 +114,7 @@ TEST_F(ResultScreen, EveryThirdInterstitialUnlocksASongEvenAcrossLaunches)
 {
     ASSERT_TRUE(LaunchAs(Veteran(), EAGER_INTERSTITIALS));
     const int prize = FirstLockedSong();
+    Stored().SetInt(ZKPlayerPrefsDefine::COUNT_VIEW_INTERSTITIAL, -5); // a damaged count starts from none
     for (int closed = 1; closed <= 3; ++closed)
     {
         EndRun(1);

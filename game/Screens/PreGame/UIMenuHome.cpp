@@ -1,6 +1,7 @@
 #include "game/Screens/PreGame/UIMenuHome.h"
 
 #include "engine/Animation/Animator.h"
+#include "engine/Core/Math.h"
 #include "framework/Ads/AdsManager.h"
 #include "framework/Analytics/TrackingManager.h"
 #include "framework/GameData/GameDataFilePath.h"
@@ -125,7 +126,7 @@ void UIMenuHome::OnButtonLifeAds()
     const auto grantLife = [] {
         TrackingManager::Instance().LogEvent(TrackingEventName::VIEW_ADS_TO_GET_MORE_LIFE);
         auto& profile = ProfileManager::Instance();
-        profile.SetLifeAmount(profile.LifeAmount() + 1);
+        profile.SetLifeAmount(AddClamped(profile.LifeAmount(), 1));
         EventDispatcher::Instance().PostEvent(TunefursEventID::OnChangeLifeAmount);
     };
     AdsManager::Instance().ViewRewardedVideo(grantLife, {}, AdsManager::ADD_MORE_LIFE);

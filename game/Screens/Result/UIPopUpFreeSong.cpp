@@ -1,5 +1,6 @@
 #include "game/Screens/Result/UIPopUpFreeSong.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Scene/Template.h"
 #include "engine/Storage/Preferences.h"
 #include "framework/Analytics/TrackingManager.h"
@@ -56,7 +57,7 @@ void UIPopUpFreeSong::SetUp(QP_ResultController& resultController, const SongRef
 {
     m_resultController = resultController;
     auto& preferences = Use<Preferences>();
-    m_timeWatchAd = preferences.GetInt(ZKPlayerPrefsDefine::COUNT_VIEW_INTERSTITIAL) + 1;
+    m_timeWatchAd = AddClamped(std::max(preferences.GetInt(ZKPlayerPrefsDefine::COUNT_VIEW_INTERSTITIAL), 0), 1);
 
     const bool isEarned = m_timeWatchAd >= ADS_PER_SONG;
     if (isEarned)

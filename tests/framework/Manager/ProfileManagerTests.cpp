@@ -2,6 +2,8 @@
 #include "framework/GameConfig/ZKGameConfig.h"
 #include "tests/Support/ManagersJourney.h"
 
+#include <climits>
+
 using namespace Zendrik;
 
 namespace
@@ -62,6 +64,22 @@ TEST_F(ProfileTest, AnUnreadableFileIsKeptBesideTheNewProfile)
     }
     EXPECT_EQ(m_data.Read("user_data.unreadable-1"), "first");
     EXPECT_EQ(m_data.Read("user_data.unreadable-2"), "second");
+}
+
+TEST_F(ProfileTest, CountersAtTheirLimitStayThere)
+{
+    Boot();
+    UserData().CountShowDailyReward = UserData().Coin = UserData().StarCollected = INT_MAX;
+    Profile().SaveLocalUserData(true);
+    Game().Step(0.3);
+    Quit();
+
+    Boot();
+    Profile().CurrencyCoinEarn(5, "test");
+    Profile().SaveSongDataMusic({.SongID = 4, .HighStar = 3});
+    EXPECT_EQ(Profile().CountShowDailyReward(), INT_MAX);
+    EXPECT_EQ(Profile().Coin(), INT_MAX);
+    EXPECT_EQ(Profile().GetStarCollected(), INT_MAX);
 }
 
 TEST_F(ProfileTest, QuittingBeforeTheProfileIsLoadedLeavesItAlone)
