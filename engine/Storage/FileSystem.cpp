@@ -81,6 +81,13 @@ bool FileSystem::Exists(std::string_view path) const
     return whole && IsFile(*whole);
 }
 
+bool FileSystem::IsTaken(std::string_view path) const
+{
+    const auto whole = Resolve(path);
+    std::error_code ignored;
+    return whole && std::filesystem::exists(std::filesystem::symlink_status(*whole, ignored));
+}
+
 Result<std::string> FileSystem::Read(std::string_view path) const
 {
     const auto whole = Resolve(path);

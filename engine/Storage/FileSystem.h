@@ -21,7 +21,8 @@ public:
     // Whatever fails, or whenever the process dies, the file is wholly old or wholly new. Makes the folders on the way.
     Result<> Write(std::string_view path, std::string_view bytes);
 
-    bool Exists(std::string_view path) const;
+    bool Exists(std::string_view path) const;  // a regular file
+    bool IsTaken(std::string_view path) const; // by anything: a file, a folder, a link
 
     // The steps that all else is made of; a test overrides one to make it fail.
     virtual Result<std::string> Read(std::string_view path) const;

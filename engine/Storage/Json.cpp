@@ -192,4 +192,14 @@ std::string JsonMember(std::string_view object, std::string_view key)
     const auto member = json.find(std::string(key));
     return member != json.end() ? Dump(*member) : "{}";
 }
+
+std::vector<std::string> JsonKeys(std::string_view object)
+{
+    const Json json = Parse(object).ValueOr(nullptr);
+    std::vector<std::string> keys;
+    if (json.is_object())
+        for (const auto& [key, value] : json.items())
+            keys.push_back(key);
+    return keys;
+}
 } // namespace Engine

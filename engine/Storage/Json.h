@@ -18,6 +18,9 @@ Result<std::string> MergeJson(std::string_view base, std::string_view changes);
 // The JSON under one key of an object; "{}" when it has no such key.
 std::string JsonMember(std::string_view object, std::string_view key);
 
+// The keys of an object, in order; none when the text is no object.
+std::vector<std::string> JsonKeys(std::string_view object);
+
 template <class T>
 Result<T> FromJson(std::string_view text, T defaults = {})
 {

@@ -9,20 +9,41 @@
 #include "framework/Log/ZKLog.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Manager/SceneID.h"
+#include "framework/UI/UIPopUpManager.h"
+
+#include <algorithm>
 
 namespace Zendrik
 {
 namespace
 {
+constexpr auto SAVE_FAILED_TITLE = "Not saved";
+constexpr auto SAVE_FAILED_TEXT =
+    "Your progress could not be saved on this device. It may be full: until there is room, what you win may be lost.";
+
 // It may be all that is left of the player's progress, so neither a new profile nor a later mishap overwrites it.
 void SetAsideUnreadableProfile()
 {
     auto& files = Use<FileSystem>();
     std::string name;
-    for (int number = 1; name.empty() || files.Exists(name); ++number)
+    for (int number = 1; name.empty() || files.IsTaken(name); ++number)
         name = fmt::format("{}.unreadable-{}", GameDataFilePath::USER_DATA, number);
     if (const Result<> renamed = files.Rename(GameDataFilePath::USER_DATA, name); !renamed)
         ZKLog::LogError(renamed.Error());
+}
+
+// Every profile that the game writes holds all its keys. A text with none of them is some other record, such as
+// another save file copied over this one, and reading it would give a blank profile.
+Result<UserDataModel> ReadProfile(const Result<std::string>& text)
+{
+    if (!text)
+        return Failure{text.Error()};
+    UserDataModel blank;
+    const std::vector<std::string> keys = JsonKeys(*text);
+    const auto isKey = [&keys](const Field& field) { return std::ranges::count(keys, field.Name) > 0; };
+    if (!std::ranges::any_of(FieldsOf(blank), isKey))
+        return Failure{"the profile holds none of its keys"};
+    return FromJson<UserDataModel>(*text);
 }
 } // namespace
 
@@ -39,13 +60,13 @@ void ProfileManager::Initialize()
 
 void ProfileManager::LoadUserData()
 {
-    const SaveSettings& store = ZKGameConfig::SaveSetting();
-    if (Result<UserDataModel> saved = store.LoadRecord<UserDataModel>(GameDataFilePath::USER_DATA))
+    if (Result<UserDataModel> saved = ReadProfile(ZKGameConfig::SaveSetting().Load(GameDataFilePath::USER_DATA)))
     {
         UserData = *std::move(saved);
         return;
     }
-    if (store.Exists(GameDataFilePath::USER_DATA))
+    // A folder or anything else in the file's place would make every save fail.
+    if (Use<FileSystem>().IsTaken(GameDataFilePath::USER_DATA))
         SetAsideUnreadableProfile();
     CreateNewUserData();
 }
@@ -89,7 +110,26 @@ void ProfileManager::OnApplicationPause(bool paused)
 void ProfileManager::WriteUserData()
 {
     // Until it has been loaded, the record is a blank that must not replace the file.
-    if (m_isInit)
-        ZKGameConfig::SaveSetting().Save(GameDataFilePath::USER_DATA, ToJson(UserData));
+    if (!m_isInit || ZKGameConfig::SaveSetting().Save(GameDataFilePath::USER_DATA, ToJson(UserData)))
+        return;
+    if (m_saveFailure == SaveFailure::None)
+        m_saveFailure = SaveFailure::Untold;
+}
+
+void ProfileManager::Update()
+{
+    if (m_saveFailure == SaveFailure::Untold)
+        TellSaveFailure();
+}
+
+// Once in a launch, and neither over a run nor in a scene that is about to give way.
+void ProfileManager::TellSaveFailure()
+{
+    const int scene = Use<Scenes>().ActiveIndex();
+    UIPopUpManager* popUps = UIPopUpManager::TryInstance();
+    if ((scene != SceneID::MenuHome && scene != SceneID::GameResult) || !popUps)
+        return;
+    m_saveFailure = SaveFailure::Told;
+    popUps->CreateNotificationPopUp(SAVE_FAILED_TITLE, SAVE_FAILED_TEXT);
 }
 } // namespace Zendrik

@@ -100,11 +100,20 @@ public:
     void LTVAddRevenue(double revenue);
 
 private:
+    enum class SaveFailure
+    {
+        None,
+        Untold,
+        Told
+    };
+
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override { WriteUserData(); }
 
     Task SaveSoon();
     void WriteUserData();
+    void TellSaveFailure();
 
     template <class T>
     bool Change(T& field, T value, bool forceSave);
@@ -120,6 +129,7 @@ private:
 
     bool m_isInit = false;
     bool m_isWritePending = false;
+    SaveFailure m_saveFailure = SaveFailure::None;
 
     // Each is empty while there is nothing left to report.
     std::optional<int> m_adsCurrentCheckpoint;

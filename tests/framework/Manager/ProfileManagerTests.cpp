@@ -1,8 +1,14 @@
+#include "engine/Storage/FileSystem.h"
+#include "engine/UI/Text.h"
 #include "framework/GameConfig/SaveSettings.h"
 #include "framework/GameConfig/ZKGameConfig.h"
+#include "framework/UI/UIPopUpNotification.h"
 #include "tests/Support/ManagersJourney.h"
 
+#include <gmock/gmock.h>
+
 #include <climits>
+#include <filesystem>
 
 using namespace Zendrik;
 
@@ -12,6 +18,27 @@ class ProfileTest : public ManagersJourney
 {
 protected:
     static UserDataModel OnDisk() { return *ZKGameConfig::SaveSetting().LoadRecord<UserDataModel>("user_data"); }
+
+    // Earns coins and lets them be written.
+    void Earn(int coins)
+    {
+        Profile().CurrencyCoinEarn(coins, "test");
+        Game().Step(0.3);
+    }
+};
+
+// The profile cannot be written, as on a full disk; everything else can.
+class FullDisk final : public FileSystem
+{
+public:
+    using FileSystem::FileSystem;
+
+    Result<> Append(std::string_view path, std::string_view bytes) override
+    {
+        if (path.starts_with("user_data"))
+            return Failure{"No space left on device"};
+        return FileSystem::Append(path, bytes);
+    }
 };
 
 TEST_F(ProfileTest, ChangesOfOneMomentShareOneLateWrite)
@@ -64,6 +91,65 @@ TEST_F(ProfileTest, AnUnreadableFileIsKeptBesideTheNewProfile)
     }
     EXPECT_EQ(m_data.Read("user_data.unreadable-1"), "first");
     EXPECT_EQ(m_data.Read("user_data.unreadable-2"), "second");
+}
+
+TEST_F(ProfileTest, WhatIsNoProfileIsSetAsideAndTheNewProfileKept)
+{
+    // Another save file of the game, whole and readable, copied over the profile.
+    Boot();
+    ASSERT_TRUE(ZKGameConfig::SaveSetting().Save("other", R"({"Version": 4, "VersionSongServes": 2})"));
+    Quit();
+    const std::string foreign = m_data.Read("other");
+
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Spoil;
+    } cases[] = {
+        {"a folder", [this] { m_data.Write("user_data/inside", "kept"); }},
+        {"another save", [&] { m_data.Write("user_data", foreign); }},
+    };
+    for (int coins = 10; const auto& test : cases)
+    {
+        SCOPED_TRACE(test.Name);
+        std::filesystem::remove_all(m_data / "user_data");
+        test.Spoil();
+        Boot();
+        EXPECT_EQ(Profile().Coin(), 0);
+        Earn(coins);
+        Quit();
+        Boot();
+        EXPECT_EQ(Profile().Coin(), coins);
+        Quit();
+        coins += 10;
+    }
+    EXPECT_EQ(m_data.Read("user_data.unreadable-1/inside"), "kept");
+    EXPECT_EQ(m_data.Read("user_data.unreadable-2"), foreign);
+}
+
+TEST_F(ProfileTest, AProfileThatCannotBeWrittenIsToldOnceAndTheOldOneKept)
+{
+    BootPastTutorial();
+    Earn(50);
+    Quit();
+
+    m_options.BeforeLaunch = [this] { Provide<FileSystem, FullDisk>(m_data.Path()); };
+    Boot();
+    ASSERT_TRUE(Reaches("MenuHome"));
+    Earn(30);
+    ASSERT_TRUE(Shows("UI_PopUp_Notification"));
+    const auto& notice = *Use<Scenes>().Find<UIPopUpNotification>();
+    EXPECT_EQ(notice.m_txtTitle->Value, "Not saved");
+    EXPECT_THAT(notice.m_txtDescription->Value, testing::HasSubstr("progress could not be saved"));
+    ASSERT_TRUE(Press("OnButtonClosePopUp"));
+    Earn(30);
+    Game().Step(1);
+    EXPECT_FALSE(IsShown("UI_PopUp_Notification"));
+    EXPECT_EQ(Profile().Coin(), 110);
+
+    m_options.BeforeLaunch = nullptr;
+    Boot();
+    EXPECT_EQ(Profile().Coin(), 50);
 }
 
 TEST_F(ProfileTest, CountersAtTheirLimitStayThere)
