@@ -6,6 +6,21 @@
 
 namespace Zendrik
 {
+namespace
+{
+constexpr std::size_t LONGEST_REPORTED = 100; // characters
+
+// Anyone can send the game a link, so the journal takes no more of one than a real feature name needs.
+std::string_view Reported(std::string_view features)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < features.size(); ++i)
+        if ((features[i] & 0xC0) != 0x80 && characters++ == LONGEST_REPORTED)
+            return features.substr(0, i);
+    return features;
+}
+} // namespace
+
 void ZKDeeplinkManager::InitSingleton()
 {
     auto& device = Use<Device>();
@@ -21,7 +36,7 @@ void ZKDeeplinkManager::OnDeepLinkActivated(const std::string& url)
     {
         const std::string_view rest = std::string_view(url).substr(mark + 1);
         m_deepLinkFeatures = rest.substr(0, rest.find('?'));
-        TrackingManager::Instance().LogEvent(TrackingEventName::DEEPLINK_OPEN, m_deepLinkFeatures);
+        TrackingManager::Instance().LogEvent(TrackingEventName::DEEPLINK_OPEN, Reported(m_deepLinkFeatures));
         PostEvent(*this, ZKEventID::DeeplinkOpen);
     }
     m_isProcessed = true;

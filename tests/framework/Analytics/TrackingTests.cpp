@@ -183,6 +183,16 @@ TEST_F(Tracking, ADeepLinkReportsWhatStandsBetweenItsQuestionMarks)
     Use<Device>().DeepLinkActivated("tunefurs://plain");
     EXPECT_EQ(links.DeepLinkFeatures(), "shop");
     Use<Device>().DeepLinkActivated("tunefurs://open?");
-    EXPECT_THAT(AnalyticsJournal().Params("deeplink_open"), ElementsAre("{id:'shop'}", "{id:''}"));
+
+    // A long one is cut to its first hundred characters, none of them split.
+    std::string accents;
+    for (int i = 0; i < 150; ++i)
+        accents += "\u00e9";
+    Use<Device>().DeepLinkActivated("tunefurs://open?" + std::string(100'000, 'x'));
+    Use<Device>().DeepLinkActivated("tunefurs://open?" + accents);
+    EXPECT_THAT(AnalyticsJournal().Params("deeplink_open"),
+                ElementsAre("{id:'shop'}", "{id:''}", "{id:'" + std::string(100, 'x') + "'}",
+                            "{id:'" + accents.substr(0, 200) + "'}"));
+    EXPECT_EQ(links.DeepLinkFeatures().size(), accents.size());
 }
 } // namespace
