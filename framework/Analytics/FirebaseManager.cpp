@@ -9,13 +9,25 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace Zendrik
 {
 namespace
 {
 constexpr int USER_PROPERTY_WAITS = 10; // of a second each
 
-// A value that cannot be read as the field's type leaves the field as it is.
+// Single precision holds it, though perhaps rounded to nothing: beyond its range it would be infinite.
+std::optional<float> SinglePrecision(std::optional<double> value)
+{
+    if (!value || std::abs(*value) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+// A value that cannot be read as the field's type, or is too large for it, leaves the field as it is. A whole number
+// keeps its low 32 bits.
 template <class Field>
 void Copy(const Services::RemoteValue& value, Field& field)
 {
@@ -24,7 +36,7 @@ void Copy(const Services::RemoteValue& value, Field& field)
     else if constexpr (std::is_same_v<Field, int>)
         field = static_cast<int>(value.LongValue().value_or(field));
     else if constexpr (std::is_same_v<Field, float>)
-        field = static_cast<float>(value.DoubleValue().value_or(field));
+        field = SinglePrecision(value.DoubleValue()).value_or(field);
     else if constexpr (std::is_assignable_v<Field&, std::string>)
         field = value.StringValue();
 }

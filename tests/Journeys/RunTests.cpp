@@ -510,6 +510,20 @@ TEST_F(TheRun, AChartRefusedAfterAWonRunLeavesTheRoadStill)
     ASSERT_TRUE(Reaches("MenuHome"));
 }
 
+TEST_F(RunJourney, RemoteTuningThatCannotBeMeantLeavesTheSongAndTheRoadAsTheyAre)
+{
+    GoHome(R"({"RemoteConfig": {"Gameplay_MinDuration": "1e30", "RangeAddToPlayerPos": "-1e38"}})");
+    TestChart chart;
+    for (int i = 0; i < 6; ++i)
+        chart.Note(i % 2 ? 2 : -2);
+    Open(chart);
+    EXPECT_FALSE(IsShown("UI_PopUp_Notification"));
+    EXPECT_TRUE(m_data.Has(CHART_FILE));
+    StartSteering();
+    ASSERT_TRUE(Progresses(chart.Count()));
+    EXPECT_EQ(Record::SumPerfect, chart.Count());
+}
+
 TEST_F(TheRun, UnknownValuesAndZonesThatNameNoNoteCrashNothing)
 {
     TestChart chart;

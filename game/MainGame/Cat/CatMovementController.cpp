@@ -9,6 +9,8 @@
 #include "game/MainGame/Run/SpeedGameController.h"
 #include "game/MainGame/Run/TF_GamePlay.h"
 
+#include <cmath>
+
 namespace Zendrik::Tunefurs
 {
 namespace
@@ -44,9 +46,15 @@ void CatMovementController::Init()
     m_playerSpeed = remote.PlayerSpeed2;
     m_playerSpeedAccelerate = remote.PlayerSpeedAccelerate;
     m_isNewMove = remote.NewMove == 1;
-    m_leftLimit = (remote.VersionRangeMove != 0 ? config.LeftLimitNew : config.LeftLimit) - remote.RangeAddToPlayerPos;
-    m_rightLimit =
-        (remote.VersionRangeMove != 0 ? config.RightLimitNew : config.RightLimit) + remote.RangeAddToPlayerPos;
+    const bool isNewRange = remote.VersionRangeMove != 0;
+    const float left = isNewRange ? config.LeftLimitNew : config.LeftLimit;
+    const float right = isNewRange ? config.RightLimitNew : config.RightLimit;
+    // The remote value widens or narrows the road. One that would close it, or more than double it, is a mistake.
+    float range = remote.RangeAddToPlayerPos;
+    if (!(std::abs(range) < (right - left) / 2))
+        range = RemoteConfigDataModel().RangeAddToPlayerPos;
+    m_leftLimit = left - range;
+    m_rightLimit = right + range;
     m_targetPosition = PosTrans();
     m_canMove = true;
     IsRunning = false;

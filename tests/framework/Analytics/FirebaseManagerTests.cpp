@@ -76,7 +76,8 @@ TEST_F(RemoteConfiguration, AValueThatCannotBeReadLeavesOnlyItsOwnField)
     Install(R"({"RemoteConfig": {
         "RewardedCanSkip": "YES", "SongUseRegion": "maybe", "SongUseCountry": "",
         "RateMinStar": "1.7", "RateMaxCountShow": "4294967301", "NewMove": "", "SongIndex": "-2",
-        "PlayerSpeed2": "1.1", "RewardedTimeShow": "nan", "InterstitialTimeShow": "5 s", "URLGame": "text"}})");
+        "PlayerSpeed2": "1.1", "RewardedTimeShow": "nan", "InterstitialTimeShow": "5 s", "URLGame": "text",
+        "RangeAddToPlayerPos": "-1e39", "PlayerSpeedAccelerate": "1e39"}})");
     Fetch();
     EXPECT_TRUE(Remote().RewardedCanSkip);
     EXPECT_TRUE(Remote().SongUseRegion);
@@ -89,6 +90,8 @@ TEST_F(RemoteConfiguration, AValueThatCannotBeReadLeavesOnlyItsOwnField)
     EXPECT_EQ(Remote().RewardedTimeShow, 15);
     EXPECT_EQ(Remote().InterstitialTimeShow, 30);
     EXPECT_EQ(Remote().URLGame, "text");
+    EXPECT_EQ(Remote().RangeAddToPlayerPos, 0.8f);
+    EXPECT_EQ(Remote().PlayerSpeedAccelerate, 1.68f);
 }
 
 TEST_F(RemoteConfiguration, ADocumentAtAnAddressIsTakenWholeOrNotAtAll)
