@@ -25,15 +25,8 @@ struct TextStyle
     TextAlign Align = TextAlign::Center;
     bool Wraps = false;
 
-    constexpr TextStyle Sized(float size) const { return With(&TextStyle::Size, size); }
-    constexpr TextStyle Colored(Color fill) const { return With(&TextStyle::Fill, fill); }
-    constexpr TextStyle Left() const { return With(&TextStyle::Align, TextAlign::Left); }
-    constexpr TextStyle Right() const { return With(&TextStyle::Align, TextAlign::Right); }
-    constexpr TextStyle Wrapped() const { return With(&TextStyle::Wraps, true); }
-
-    friend bool operator==(const TextStyle&, const TextStyle&) = default;
-
 private:
+    // Defined before its callers, so that they can be evaluated while the class is still being read.
     template <class T>
     constexpr TextStyle With(T TextStyle::*field, T value) const
     {
@@ -41,6 +34,15 @@ private:
         changed.*field = value;
         return changed;
     }
+
+public:
+    constexpr TextStyle Sized(float size) const { return With(&TextStyle::Size, size); }
+    constexpr TextStyle Colored(Color fill) const { return With(&TextStyle::Fill, fill); }
+    constexpr TextStyle Left() const { return With(&TextStyle::Align, TextAlign::Left); }
+    constexpr TextStyle Right() const { return With(&TextStyle::Align, TextAlign::Right); }
+    constexpr TextStyle Wrapped() const { return With(&TextStyle::Wraps, true); }
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 struct TextBlock;
