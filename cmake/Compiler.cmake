@@ -13,6 +13,11 @@ if(TUNEFURS_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every layer reports the paths it takes, which only the fuzz targets link a fuzzer to read.
+if(TUNEFURS_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # With relative paths, every checkout shares one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
