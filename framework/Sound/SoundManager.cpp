@@ -13,6 +13,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace Zendrik
 {
 using Services::SoundMiddleware;
@@ -83,7 +85,11 @@ void SoundManager::ChangeSpeed(float pitch)
 
 void SoundManager::UpdateMusicLatency()
 {
-    m_musicLatency = GameManager::Instance().RemoteConfigData().MusicTimeLatency;
+    // It makes up for the delay of the sound's way out, a fraction of a second. A remote value of more would start
+    // the song far from its notes, or past its end in silence.
+    constexpr float LONGEST_LATENCY = 1; // seconds
+    const float latency = GameManager::Instance().RemoteConfigData().MusicTimeLatency;
+    m_musicLatency = std::abs(latency) <= LONGEST_LATENCY ? latency : 0;
 }
 
 bool SoundManager::IsPlayingSong(int songID) const

@@ -1,3 +1,4 @@
+#include "engine/Audio/Audio.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/UI/Text.h"
 #include "framework/GameData/ZKPlayerPrefsDefine.h"
@@ -512,16 +513,35 @@ TEST_F(TheRun, AChartRefusedAfterAWonRunLeavesTheRoadStill)
 
 TEST_F(RunJourney, RemoteTuningThatCannotBeMeantLeavesTheSongAndTheRoadAsTheyAre)
 {
-    GoHome(R"({"RemoteConfig": {"Gameplay_MinDuration": "1e30", "RangeAddToPlayerPos": "-1e38"}})");
+    GoHome(R"({"RemoteConfig": {"Gameplay_MinDuration": "1e30", "RangeAddToPlayerPos": "-1e38",
+        "MusicTimeLatency": "1e30"}})");
     TestChart chart;
     for (int i = 0; i < 6; ++i)
         chart.Note(i % 2 ? 2 : -2);
     Open(chart);
     EXPECT_FALSE(IsShown("UI_PopUp_Notification"));
     EXPECT_TRUE(m_data.Has(CHART_FILE));
+
+    bool isHeard = false;
+    Use<Audio>().Mixed.Add(Manager(), [&](std::span<const std::int16_t> samples) {
+        isHeard |= std::ranges::any_of(samples, [](std::int16_t sample) { return std::abs(sample) > 50; });
+    });
     StartSteering();
     ASSERT_TRUE(Progresses(chart.Count()));
     EXPECT_EQ(Record::SumPerfect, chart.Count());
+    EXPECT_TRUE(isHeard);
+}
+
+TEST_F(RunJourney, AFingerAtRestHoldsTheCatAtAnyRemoteDragSpeed)
+{
+    GoHome(R"({"RemoteConfig": {"NewMove": "0", "PlayerSpeed2": "3e38"}})");
+    Open(TestChart().Straight(8));
+    Profile().SetLifeAmount(0);
+    ASSERT_TRUE(Press("OnButtonStartGame"));
+    Game().TouchDown({270, 700});
+    ASSERT_TRUE(Progresses(8));
+    Game().TouchUp({270, 700});
+    EXPECT_EQ(Record::SumPerfect, 8);
 }
 
 TEST_F(TheRun, UnknownValuesAndZonesThatNameNoNoteCrashNothing)

@@ -153,7 +153,8 @@ float CatMovementController::DragByDistance(float pixels) const
 
 float CatMovementController::DragByVelocity(float pixels)
 {
-    const float velocity = pixels * UnitsPerPixel();
+    // A finger at rest moves nothing, even at a remote speed so large that the step per pixel is infinite.
+    const float velocity = pixels == 0 ? 0 : pixels * UnitsPerPixel();
     const bool isFlick = m_lastVelocity != 0 && velocity / m_lastVelocity > FLICK_RATIO;
     m_lastVelocity = velocity;
     const float wanted = PosTrans().x + velocity * (isFlick ? m_playerSpeedAccelerate : 1);
