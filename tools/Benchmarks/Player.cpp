@@ -4,6 +4,8 @@
 #include "engine/Storage/Resources.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Manager/ProfileManager.h"
+#include "game/MainGame/Level/ChartReader.h"
+#include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Run/TF_GamePlay.h"
 
 namespace Bench
@@ -88,23 +90,56 @@ SongRef Player::DensestSong() const
 
 SongRef Player::MakeSong(int noteCount)
 {
-    constexpr float SPACING = 0.175f; // seconds: 20,000 notes fit into the hour that a chart may last
+    return CacheSong(EvenChart(noteCount), *GameManager::Instance().Music_GetListSong().front(), 1000 + noteCount);
+}
+
+SongMusicDataModel Player::EvenChart(int noteCount)
+{
+    constexpr float SPACING = 0.175f; // seconds
     SongMusicDataModel chart{.DurationNote = SPACING, .TilePerSecond = 1 / SPACING};
     for (int index = 0; index < noteCount; ++index)
     {
         const float time = static_cast<float>(index) * SPACING;
         chart.eventList.emplace_back(time, time + SPACING / 2, false, std::sin(time), index, true, TileType::Normal, 1);
     }
+    return chart;
+}
 
-    const SongDataModel& model = *GameManager::Instance().Music_GetListSong().front();
-    SongDataModel song = model;
-    song.ID = 1000 + noteCount;
-    song.SongNameDownload = "Notes" + std::to_string(noteCount);
+// As many notes and spikes in sight as a chart may hold, every note a main note with its cushion, and the spikes
+// along the edges, out of the cat's way.
+SongRef Player::MakeCrowdedSong(float seconds, const SongDataModel& audio)
+{
+    constexpr float SLOT = 0.4f; // the slowest road of the catalogue, on which the sight distance covers the most
+    const TF_GameConfig& config = TF_GameConfig::Instance();
+    const float secondsInSight = config.SightDistance / config.SizeNoteZ * SLOT;
+    const float noteGap = secondsInSight / (MOST_NOTES_IN_SIGHT - 1) * 1.001f;
+    const float spikeGap = secondsInSight / (MOST_SPIKES_IN_SIGHT - 1) * 1.001f;
+
+    SongMusicDataModel chart{.DurationNote = SLOT, .TilePerSecond = 1 / SLOT};
+    for (int index = 0; static_cast<float>(index) * noteGap < seconds; ++index)
+    {
+        const float time = static_cast<float>(index) * noteGap;
+        chart.eventList.emplace_back(time, time + noteGap / 2, false, 1.5f * std::sin(time), index, true,
+                                     TileType::Normal, 1);
+    }
+    for (int index = 0; static_cast<float>(index) * spikeGap < seconds; ++index)
+        chart.obstacleList.push_back({static_cast<float>(index) * spikeGap + noteGap / 2, index % 2 ? 3.0f : -3.0f});
+
+    if (const auto accepted = ReadChart(ToJson(chart), 0); !accepted)
+        throw std::runtime_error("The crowded chart is refused: " + accepted.Error());
+    return CacheSong(chart, audio, 2000);
+}
+
+SongRef Player::CacheSong(const SongMusicDataModel& chart, const SongDataModel& audio, int songID)
+{
+    SongDataModel song = audio;
+    song.ID = songID;
+    song.SongNameDownload = "Made" + std::to_string(songID);
     song.IsLocal = false;
 
     auto& files = Use<FileSystem>();
     const std::string file = "Music/" + song.SongNameDownload;
-    if (!files.Write(file + ".json", ToJson(chart)) || !files.Write(file + ".ogg", ReadSongFile(model, ".ogg")))
+    if (!files.Write(file + ".json", ToJson(chart)) || !files.Write(file + ".ogg", ReadSongFile(audio, ".ogg")))
         throw std::runtime_error("Cannot write " + file);
     return std::make_shared<const SongDataModel>(song);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/GameData/SongDataModel.h"
+#include "framework/GameData/SongMusicDataModel.h"
 #include "tests/Support/TemporaryFolder.h"
 #include "tools/Driver/Driver.h"
 
@@ -30,8 +31,14 @@ public:
 
     // Of evenly spaced notes, lying in the download cache.
     Zendrik::SongRef MakeSong(int noteCount);
+    static SongMusicDataModel EvenChart(int noteCount);
+
+    // As crowded as the game accepts, with the audio of that song, lying in the download cache.
+    Zendrik::SongRef MakeCrowdedSong(float seconds, const Zendrik::SongDataModel& audio);
 
 private:
+    Zendrik::SongRef CacheSong(const SongMusicDataModel& chart, const Zendrik::SongDataModel& audio, int songID);
+
     void RunUntil(std::string_view goal, const std::function<bool()>& condition);
 
     TemporaryFolder m_data;

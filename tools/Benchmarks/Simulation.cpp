@@ -1,4 +1,5 @@
 #include "engine/Core/Screen.h"
+#include "engine/Storage/Json.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Manager/ZKSceneManager.h"
 #include "tools/Benchmarks/Benchmarks.h"
@@ -19,6 +20,35 @@ double CostOfChart(int noteCount)
     for (int frame = 0; frame < 30 * Player::FPS; ++frame)
         frames.Measure([&] { player.Game().StepFrame(); });
     return frames.Processor.Total();
+}
+
+// The most notes of that kind that a chart file may hold.
+int LongestChart()
+{
+    const auto size = [](int notes) { return static_cast<double>(ToJson(Player::EvenChart(notes)).size()); };
+    const double perNote = (size(2000) - size(1000)) / 1000;
+    int notes = static_cast<int>(static_cast<double>(SongMusicDataModel::LARGEST_FILE) / perNote);
+    while (size(notes) > static_cast<double>(SongMusicDataModel::LARGEST_FILE))
+        notes = notes * 99 / 100;
+    return notes;
+}
+
+struct Cost
+{
+    double Opening = 0; // ms, from the song's row to the start of the run
+    Samples Steps;      // ms of each step of the first half minute
+};
+
+Cost CostOfPlaying(const std::function<SongRef(Player&)>& choose)
+{
+    Player player;
+    const SongRef song = choose(player);
+    Timings opening;
+    opening.Measure([&] { player.Begin(song); });
+    Timings steps;
+    for (int frame = 0; frame < 30 * Player::FPS && player.IsRunning(); ++frame)
+        steps.Measure([&] { player.Game().StepFrame(); });
+    return {opening.Processor.Total(), steps.Processor};
 }
 
 void FillCatalogue(std::size_t songCount)
@@ -79,8 +109,29 @@ void DensestSongUndrawn(benchmark::State& state)
 void LongChart(benchmark::State& state)
 {
     for (auto _ : state)
-        state.counters["20000_notes_to_200"] = CostOfChart(20'000) / CostOfChart(200);
+    {
+        const int longest = LongestChart();
+        state.counters["longest_notes"] = longest;
+        state.counters["longest_to_200_notes"] = CostOfChart(longest) / CostOfChart(200);
+    }
     state.SetLabel("aim: at most 1.2");
+}
+
+// The densest song of the catalogue, and a chart as crowded as may be, with its audio.
+void CrowdedChart(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        const Cost song = CostOfPlaying([](Player& player) { return player.DensestSong(); });
+        const Cost crowded =
+            CostOfPlaying([](Player& player) { return player.MakeCrowdedSong(40, *player.DensestSong()); });
+        state.counters["song_step_ms"] = song.Steps.Median();
+        state.counters["crowded_step_ms"] = crowded.Steps.Median();
+        state.counters["steps_to_song"] = crowded.Steps.Total() / song.Steps.Total();
+        state.counters["slowest_1_percent_to_song"] = crowded.Steps.Percentile(0.99) / song.Steps.Percentile(0.99);
+        state.counters["opening_to_song"] = crowded.Opening / song.Opening;
+    }
+    state.SetLabel("aim: at most 2.5, as a chart may crowd the road twice as much as the busiest song");
 }
 
 void LongCatalogue(benchmark::State& state)

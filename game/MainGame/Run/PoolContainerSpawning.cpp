@@ -71,14 +71,16 @@ void PoolContainer::Init(LevelDataModel& level)
     finishLine->SetActive(false);
 }
 
-// Enough for the densest stretch of a song, so that nothing is built while it plays.
+// Enough for the most crowded chart that is accepted, with what has passed the cat but not yet the end box, so that
+// nothing is built while it plays.
 void PoolContainer::FillPools()
 {
+    constexpr int NOTES = MOST_NOTES_IN_SIGHT + 8;
+    constexpr int SPIKES = MOST_SPIKES_IN_SIGHT + 4;
     const std::pair<const Template&, int> stock[] = {
-        {PLAIN_FISH, 36},       {INVISIBLE_FISH, 2}, {COLORFUL_FISH, 2},
-        {PLAIN_CUSHION, 28},    {BUTTON_CUSHION, 3}, {SLIDE_CUSHION, 6},
-        {SLIDE_END_CUSHION, 6}, {REVIVE_CUSHION, 1}, {CHARACTER_MARKER, 20},
-        {JUMP_PAD, 1},          {SPIKE, 8},          {COIN, 78},
+        {PLAIN_FISH, NOTES},    {INVISIBLE_FISH, 2}, {COLORFUL_FISH, 2},     {PLAIN_CUSHION, NOTES},
+        {BUTTON_CUSHION, 3},    {SLIDE_CUSHION, 6},  {SLIDE_END_CUSHION, 6}, {REVIVE_CUSHION, 1},
+        {CHARACTER_MARKER, 20}, {JUMP_PAD, 1},       {SPIKE, SPIKES},        {COIN, 78},
         {COIN_BURST, 8},        {COIN_TRAIL, 8},     {FINISH_ROAD, 1}};
     for (const auto& [kind, count] : stock)
         Use<ObjectPool>().Prewarm(kind, Object(), count);
