@@ -107,6 +107,8 @@ Result<SongMusicDataModel> ReadChart(std::string_view text, float minDuration)
     if (const Result<> playable = CheckPlayable(*chart, writtenSlot); !playable)
         return Failure{playable.Error()};
     chart->TilePerSecond = 1 / chart->DurationNote;
+    // The road lays spikes in turn as they come into sight: one listed late would appear just ahead of the cat.
+    std::ranges::stable_sort(chart->obstacleList, {}, &EventObstacleData::StartTime);
     return chart;
 }
 } // namespace Zendrik::Tunefurs

@@ -66,6 +66,20 @@ TEST_F(Level, TheNoteDurationIsRaisedToTheFloor)
     EXPECT_FLOAT_EQ(chart->TilePerSecond, 10);
 }
 
+// The road lays spikes in the order of the list, so one listed late would spring up just ahead of the cat.
+TEST_F(Level, SpikesListedOutOfOrderAreLaidInTheOrderOfTheirTimes)
+{
+    const auto chart = ReadChart(R"({"DurationNote": 0.3, "eventList": [{"StartTime": 0}, {"StartTime": 9}],
+        "obstacleList": [{"StartTime": 5, "PosX": 1}, {"StartTime": 2, "PosX": -1}, {"StartTime": 5, "PosX": 2}]})",
+                                 0.1f);
+    ASSERT_TRUE(chart) << chart.Error();
+    const auto& spikes = chart->obstacleList;
+    ASSERT_EQ(spikes.size(), 3u);
+    EXPECT_EQ(spikes[0].PosX, -1);
+    EXPECT_EQ(spikes[1].PosX, 1);
+    EXPECT_EQ(spikes[2].PosX, 2);
+}
+
 TEST_F(Level, ImpossibleChartsAreRefused)
 {
     for (const char* text : {
