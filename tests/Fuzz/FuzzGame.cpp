@@ -73,26 +73,28 @@ void FuzzGame::RelaunchAtHome()
     Game().Step(1);
 }
 
-void FuzzGame::TryToPlay(int song, double seconds)
+bool FuzzGame::TryToPlay(int song, double seconds)
 {
     if (!Game().Play(song))
-        return;
+        return false;
     Game().StepFrame();
     RunUntil(
         [&] { return FindButton("OnButtonStartGame") || FindButton("OnButtonReload") || !Game().PopUps().empty(); },
         "a run, or a word on why there is none");
-    if (const auto start = FindButton("OnButtonStartGame"))
+    const auto start = FindButton("OnButtonStartGame");
+    if (start)
         Game().Tap(*start);
     Game().Steer(true);
     Game().Step(seconds);
     Game().Steer(false);
+    return start.has_value();
 }
 
-void FuzzGame::PlayCached(std::string_view chart, std::string_view audio, double seconds)
+bool FuzzGame::PlayCached(std::string_view chart, std::string_view audio, double seconds)
 {
     m_data.Write(CachedSong(".json"), chart);
     m_data.Write(CachedSong(".ogg"), audio);
-    TryToPlay(SERVER_SONG, seconds);
+    return TryToPlay(SERVER_SONG, seconds);
 }
 
 void FuzzGame::Serve(std::string_view file, std::string_view bytes)

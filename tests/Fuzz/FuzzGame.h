@@ -44,11 +44,11 @@ public:
     const TemporaryFolder& Data() const { return m_data; }
 
     // Either the run starts and the steering finger plays it for `seconds`, or the player is told why not and has
-    // a button to press.
-    void TryToPlay(int song, double seconds = 3);
+    // a button to press. True if the run started.
+    bool TryToPlay(int song, double seconds = 3);
 
     // The server song's chart and audio are put in the cache, and it is played.
-    void PlayCached(std::string_view chart, std::string_view audio, double seconds = 3);
+    bool PlayCached(std::string_view chart, std::string_view audio, double seconds = 3);
 
     // From wherever the game is, as the home button of the pause popup leads.
     void GoHome();

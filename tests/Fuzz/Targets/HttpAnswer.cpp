@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const float minDuration = Zendrik::GameManager::Instance().RemoteConfigData().Gameplay_MinDuration;
     if (*isSaved && Zendrik::Tunefurs::ReadChart(chart, minDuration))
     {
-        game.PlayCached(chart, audio, 2);
+        if (!game.PlayCached(chart, audio, 2))
+            Fail("an accepted chart did not become a level");
         game.GoHome();
     }
     return 0;
