@@ -56,7 +56,8 @@ std::optional<SongScoreDataModel> ProfileManager::GetSongHighScore(int id) const
 
 void ProfileManager::SaveSongDataMusic(const MuiscSongDataModel& result)
 {
-    const int newStars = std::max(AddClamped(result.HighStar, -std::max(BestOf(result.SongID).HighStar, 0)), 0);
+    // A saved best below none, from a damaged save, counts as none.
+    const int newStars = std::max(result.HighStar - std::max(BestOf(result.SongID).HighStar, 0), 0);
     const auto best = std::ranges::find(UserData.ListMusicData, result.SongID, &MuiscSongDataModel::SongID);
     const bool isFirstResult = best == UserData.ListMusicData.end();
     if (isFirstResult)
