@@ -89,6 +89,26 @@ TEST_F(ResultScreen, ThreeStarsUnlockTheFirstLockedSongThatIsNotTheDailyOne)
     EXPECT_EQ(UserData().ListSongOwned, std::vector{prize});
 }
 
+// The daily song is first of the next songs. When it gives way, Next and the first row offer the new one, free.
+TEST_F(ResultScreen, WhenTheDailySongChangesOnTheScreenNextTakesTheNewOne)
+{
+    m_options.Seed = 7; // whose next draw is another song
+    ASSERT_TRUE(LaunchAs(Veteran()));
+    Stored().SetString("daily_song_date_check",
+                       ToIso8601(Use<WallClock>().Now() - std::chrono::hours(24) + std::chrono::seconds(5)));
+    const int formerDaily = DailySong();
+    EndRun(2);
+    EXPECT_FALSE(Controller().m_iconAds[1]->IsActive());
+
+    Game().Step(10);
+    const int daily = DailySong();
+    ASSERT_NE(daily, formerDaily);
+    EXPECT_FALSE(Controller().m_iconAds[1]->IsActive());
+    ASSERT_TRUE(Press("OnButtonNextSong"));
+    ASSERT_TRUE(IsAboutToPlay(daily));
+    EXPECT_FALSE(Owns(daily));
+}
+
 TEST_F(ResultScreen, NextPlaysTheDailySongFreeAndAsksAnAdForALockedOne)
 {
     ASSERT_TRUE(LaunchAs(Veteran()));

@@ -1,10 +1,12 @@
 // The screen after a run. It banks the run, lands its stars, offers the next songs and asks for an interstitial.
 #pragma once
 
+#include "engine/Core/DateTime.h"
 #include "engine/Scene/GameObject.h"
 #include "framework/GameData/SongDataModel.h"
 
 #include <array>
+#include <optional>
 
 namespace Engine
 {
@@ -77,6 +79,7 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
     void OnDisable() override;
 
     void UseFirstResultLayout();
@@ -91,6 +94,7 @@ private:
     void OnFinishedShowNewCharacter(bool unlocked);
 
     SongRef m_nextSong;
+    std::optional<DateTime> m_dailySongChange; // while the daily song is first of the next songs
     bool m_isUnlockNewSong = false;
     bool m_isWaitInterstitialAds = false;
     bool m_isWaitShowNewCharacter = false;

@@ -55,6 +55,14 @@ void QP_ResultController::SetupListSong(bool isFirstResult)
     m_songList->SetCurDailySongId(dailyId);
     m_songList->SetUp(songs, false);
     ShowCover();
+    m_dailySongChange = dailyId == NO_DAILY_SONG ? std::nullopt : GameManager::DailySongChangeTime();
+}
+
+// The daily song offered first gives way to the next one, which is free in its turn.
+void QP_ResultController::Update()
+{
+    if (m_dailySongChange && Use<WallClock>().Now() >= *m_dailySongChange)
+        SetupListSong(false);
 }
 
 // Three stars unlock it. They are not spent on the daily song, which is free today, while another is locked.
