@@ -195,4 +195,37 @@ TEST_F(Tracking, ADeepLinkReportsWhatStandsBetweenItsQuestionMarks)
                             "{id:'" + accents.substr(0, 200) + "'}"));
     EXPECT_EQ(links.DeepLinkFeatures().size(), accents.size());
 }
+
+TEST_F(Tracking, ADeepLinkOfAnyBytesIsReportedShort)
+{
+    Install();
+    StartAnalytics();
+    ZKDeeplinkManager::Instance();
+    const auto repeated = [](std::string_view piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    // Each byte that starts no well-formed sequence counts as one character, which the journal writes as U+FFFD.
+    const std::string links[] = {
+        repeated("\x80", 100'000),            // stray continuation bytes
+        "\u00e9" + repeated("\xBF", 50'000),  // a good start, then strays
+        repeated("\xFF", 100'000),            // bytes that start nothing
+        repeated("\xE2\x82", 30'000),         // sequences cut short
+        repeated("\xED\xA0\x80", 30'000),     // surrogates
+        repeated("\xC0\xAF", 30'000),         // overlong forms
+        repeated("\xF4\x90\x80\x80", 30'000), // beyond U+10FFFF
+    };
+    for (const std::string& link : links)
+        Use<Device>().DeepLinkActivated("tunefurs://open?" + link);
+
+    const std::vector<std::string> reported = AnalyticsJournal().Params("deeplink_open");
+    ASSERT_EQ(reported.size(), std::size(links));
+    const std::string replacement = "\uFFFD";
+    EXPECT_EQ(reported[0], "{id:'" + repeated(replacement, 100) + "'}");
+    EXPECT_EQ(reported[1], "{id:'\u00e9" + repeated(replacement, 99) + "'}");
+    for (const std::string& params : reported)
+        EXPECT_LE(params.size(), std::string_view("{id:''}").size() + 100 * replacement.size());
+}
 } // namespace
