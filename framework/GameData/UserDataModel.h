@@ -1,6 +1,7 @@
 // The player's profile, as it is saved. Dates are ISO 8601 local time.
 #pragma once
 
+#include "engine/Core/Math.h"
 #include "framework/Namespace.h"
 
 #include <boost/describe/class.hpp>
@@ -44,7 +45,7 @@ struct UserDataModel
     {
         int stars = 0;
         for (const SongScoreDataModel& line : ListHighScore)
-            stars += line.Star;
+            stars = AddClamped(stars, line.Star);
         return stars;
     }
 

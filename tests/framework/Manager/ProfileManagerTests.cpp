@@ -156,6 +156,7 @@ TEST_F(ProfileTest, CountersAtTheirLimitStayThere)
 {
     Boot();
     UserData().CountShowDailyReward = UserData().Coin = UserData().StarCollected = INT_MAX;
+    UserData().ListHighScore = {{.ID = 1, .Star = INT_MAX}, {.ID = 2, .Star = 3}};
     Profile().SaveLocalUserData(true);
     Game().Step(0.3);
     Quit();
@@ -166,6 +167,7 @@ TEST_F(ProfileTest, CountersAtTheirLimitStayThere)
     EXPECT_EQ(Profile().CountShowDailyReward(), INT_MAX);
     EXPECT_EQ(Profile().Coin(), INT_MAX);
     EXPECT_EQ(Profile().GetStarCollected(), INT_MAX);
+    EXPECT_EQ(Profile().GetTotalStar(), INT_MAX);
 }
 
 TEST_F(ProfileTest, QuittingBeforeTheProfileIsLoadedLeavesItAlone)
