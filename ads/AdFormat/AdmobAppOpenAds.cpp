@@ -36,7 +36,7 @@ void AdmobAppOpenAds::Show()
         InitializeAppOpenAds();
     }
     const ZKAdsEvent& hub = ZKAdsEvent::Instance();
-    if (!IsAvailable() || hub.IsShowingAds || hub.IsWaitingToShowAds)
+    if (!IsAvailable() || hub.IsShowingAds || hub.IsWaitingToShowAds())
         return;
     SoundManager::Instance().IOSPauseMusicBackground();
     m_appOpenAds->Show({.Closed = OnMainThread(*this, &AdmobAppOpenAds::AppOpenOnAdClosed),

@@ -57,7 +57,7 @@ bool MAXAppOpenAds::IsAvailable() const
 void MAXAppOpenAds::Show()
 {
     const ZKAdsEvent& hub = ZKAdsEvent::Instance();
-    if (!IsAvailable() || hub.IsShowingAds || hub.IsWaitingToShowAds)
+    if (!IsAvailable() || hub.IsShowingAds || hub.IsWaitingToShowAds())
         return;
     SoundManager::Instance().IOSPauseMusicBackground();
     Sdk().Show(m_adID);

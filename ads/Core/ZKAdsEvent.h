@@ -62,8 +62,10 @@ public:
 
     // A full-screen ad is on screen, or has only just left it.
     bool IsShowingAds = false;
-    // The player waits behind the loading overlay for an ad that they asked for, which no other may forestall.
-    bool IsWaitingToShowAds = false;
+    // Rewarded requests that wait for the ads the player asked for, which no other ad may forestall. Each is counted
+    // until its own wait ends, as one may begin while another waits.
+    int WaitingToShowCount = 0;
+    bool IsWaitingToShowAds() const { return WaitingToShowCount > 0; }
 };
 
 struct ZKAds

@@ -71,7 +71,7 @@ Task AdsManager::WaitToShowRewarded(Action success, Action failure, bool showAds
 {
     PostEvent(*this, ZKEventID::AdsStartWaitToShow);
     m_isRewardedLoadFailed = false;
-    m_isWaitingAdsRewardedShow = Ads::ZKAdsEvent::Instance().IsWaitingToShowAds = true;
+    ++Ads::ZKAdsEvent::Instance().WaitingToShowCount;
     const float maximumWait = RemoteData().RewardedAdsTimeWaitLoad;
     const bool keepLoading = RemoteData().RewardedAdsKeepLoading;
     const double start = Time::RealNow();
@@ -92,7 +92,7 @@ Task AdsManager::WaitToShowRewarded(Action success, Action failure, bool showAds
             break;
         }
     }
-    m_isWaitingAdsRewardedShow = Ads::ZKAdsEvent::Instance().IsWaitingToShowAds = false;
+    --Ads::ZKAdsEvent::Instance().WaitingToShowCount;
     PostEvent(*this, ZKEventID::AdsWaitCompleted);
 }
 

@@ -169,6 +169,26 @@ TEST_F(AdsJourney, AnAdAwaitedBehindTheOverlayOutlastsALeaveAndReturn)
     }
 }
 
+TEST_F(AdsJourney, APressAsTheOverlayLeavesBeforeItsMessageIsAnsweredToo)
+{
+    OpenCoinPopUp(R"({"Ads": {"LoadSeconds": 13},
+                      "RemoteConfig": {"AppOpenEnable": "true", "RewardedAdsTimeWaitLoad": "20"}})");
+    ASSERT_TRUE(RunUntil([] { return AdsManager::Instance().HasVideoRewawrded(); }));
+    WatchRewardedAd("OnButtonCoinAds");
+    const int coins = CoinsAfterAWhile();
+
+    // The next ad takes longer to load than the overlay stays.
+    ASSERT_TRUE(Press("OnButtonCoinAds"));
+    ASSERT_TRUE(Press("OnButtonCoinAds"));
+    EXPECT_FALSE(IsShown("UI_PopUp_Notification"));
+    ASSERT_TRUE(Shows("UI_PopUp_Notification", 1)); // the first request's answer
+    LeaveAndReturn();
+    EXPECT_NE(Game().Ad(), "app_open");
+    ASSERT_TRUE(WatchAd());
+    EXPECT_GT(CoinsAfterAWhile(), coins);
+    EXPECT_EQ(Analytics().Count("ads_rewarded_show_failed"), 0);
+}
+
 TEST_F(AdsJourney, AWaitForAnAdThatNeverLoadsEndsWithTheOverlayWhateverTheRemoteLimit)
 {
     OpenCoinPopUp(R"({"Ads": {"Outcome": "start_failure"}, "RemoteConfig": {"RewardedAdsTimeWaitLoad": "100000"}})");

@@ -94,6 +94,22 @@ TEST_F(RewardedAds, TwoWaitingRequestsShareOneAdAndEachIsAnswered)
                 ElementsAre("{placement:'unlock_song',level:'1',type:'main',song_name:'default'}"));
 }
 
+TEST_F(RewardedAds, AWaitThatOutlastsAnEarlierOneStillEndsAtAFailedLoad)
+{
+    Remote remote;
+    remote.RewardedAdsKeepLoading = true;
+    StartAds(remote, "no_fill");
+    Network().LoadSeconds = 12; // the first load fails about 12.5 s in
+    RunSeconds(1);
+    Request();
+    RunSeconds(5);
+    Request();
+    RunSeconds(6);
+    EXPECT_EQ(m_outcomes, "failure;"); // the first, at its limit
+    RunSeconds(1.5);
+    EXPECT_EQ(m_outcomes, "failure;failure;");
+}
+
 TEST_F(RewardedAds, AWaitEndsInRealTimeAtItsLimitOrAtAFailedLoad)
 {
     const struct
