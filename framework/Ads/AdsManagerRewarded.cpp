@@ -72,6 +72,7 @@ Task AdsManager::WaitToShowRewarded(Action success, Action failure, bool showAds
     PostEvent(*this, ZKEventID::AdsStartWaitToShow);
     m_isRewardedLoadFailed = false;
     ++Ads::ZKAdsEvent::Instance().WaitingToShowCount;
+    m_isWaitingAdsRewardedShow = true;
     const float maximumWait = RemoteData().RewardedAdsTimeWaitLoad;
     const bool keepLoading = RemoteData().RewardedAdsKeepLoading;
     const double start = Time::RealNow();
@@ -92,7 +93,7 @@ Task AdsManager::WaitToShowRewarded(Action success, Action failure, bool showAds
             break;
         }
     }
-    --Ads::ZKAdsEvent::Instance().WaitingToShowCount;
+    m_isWaitingAdsRewardedShow = --Ads::ZKAdsEvent::Instance().WaitingToShowCount > 0;
     PostEvent(*this, ZKEventID::AdsWaitCompleted);
 }
 
