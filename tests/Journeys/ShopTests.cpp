@@ -1,4 +1,6 @@
 // The cat shop, reached from a song's pre-game menu, and the gift of a cat.
+#include "engine/Host/Offscreen.h"
+#include "engine/UI/RectTransform.h"
 #include "framework/GameData/GameDataFilePath.h"
 #include "framework/Observer/EventDispatcher.h"
 #include "framework/UI/UIPopUpManager.h"
@@ -23,6 +25,19 @@ private:
     void Awake() override { RegisterListener(*this, TunefursEventID::OnPreviewCat, &PreviewWatcher::OnPreview); }
     void OnPreview(CatPreview preview) { CatID = preview.catID; }
 };
+
+// Of the pixels in `area`, counted from the bottom left, those that differ between the two pictures.
+int ChangedPixels(const Engine::Pixels& before, const Engine::Pixels& after, const Engine::Rect& area)
+{
+    int changed = 0;
+    for (int y = static_cast<int>(area.Min.y); y < static_cast<int>(area.Max.y); ++y)
+        for (int x = static_cast<int>(area.Min.x); x < static_cast<int>(area.Max.x); ++x)
+        {
+            const auto at = static_cast<std::ptrdiff_t>(4 * ((before.Height - 1 - y) * before.Width + x));
+            changed += !std::equal(before.Bytes.begin() + at, before.Bytes.begin() + at + 4, after.Bytes.begin() + at);
+        }
+    return changed;
+}
 
 class Shop : public PlayerJourney
 {
@@ -157,6 +172,34 @@ TEST_F(Shop, TriesCatsOnAndLeavesTheOneInUse)
     ASSERT_TRUE(Open());
     EXPECT_TRUE(CardOf(owned)->objSelected->IsActive());
     EXPECT_FALSE(CardOf(locked)->objSelected->IsActive());
+}
+
+TEST_F(Shop, TheTwinkleAroundTheCatInTheMiddleLeavesItsNameClear)
+{
+    const CatShopModel owned = CatPriced(PriceType::VIP, 300);
+    UserData().ListCatIDUnlocked = {owned.ID};
+    ASSERT_TRUE(Open());
+    // Short names and long, of cats owned and locked: a locked cat's name stands aside for the lock.
+    for (const CatShopModel& cat :
+         {CatPriced(PriceType::Free), owned, CatPriced(PriceType::Ads), CatPriced(PriceType::VIP)})
+    {
+        ASSERT_TRUE(Browse(cat.ID));
+        Game().Step(1);
+        const UICatShopItem& card = *CardOf(cat.ID);
+        const Engine::Rect name = Engine::UIFrame::Of(card._nameText->Object()).ScreenBounds();
+        const Engine::Rect picture = Engine::UIFrame::Of(card._imageBgrMask->Object()).ScreenBounds();
+
+        const Engine::Pixels first = *Engine::CaptureScreen();
+        int twinkled = 0;
+        for (int moment = 0; moment < 12; ++moment)
+        {
+            Game().Step(0.15);
+            const Engine::Pixels now = *Engine::CaptureScreen();
+            EXPECT_EQ(ChangedPixels(first, now, name), 0) << cat.Name << " at " << moment;
+            twinkled += ChangedPixels(first, now, picture);
+        }
+        EXPECT_GT(twinkled, 0) << cat.Name << ": there is a twinkle, over the picture";
+    }
 }
 
 TEST_F(Shop, ListsAGiftCatOnlyOnceItHasBeenGiven)

@@ -101,7 +101,7 @@ TEST_F(SongListJourney, TheDailySongIsThirdAndPlaysWithoutBeingOwned)
     const Text& countdown = *The<UISongListItemDailyFree>().m_txtTime;
     EXPECT_EQ(countdown.Value, "Refresh in: 06:00:06");
     Game().Step(15);
-    EXPECT_EQ(countdown.Value, "Refresh in: 05:59:52");
+    EXPECT_EQ(countdown.Value, "Refresh in: 05:59:51");
     EXPECT_EQ(Listed()[2], DAILY);
 
     ASSERT_TRUE(Press("OnButtonPlay", DAILY));
@@ -132,6 +132,28 @@ TEST_F(SongListJourney, WhenTheDailySongChangesTheRowTakesTheNewOne)
     countdown = The<UISongListItemDailyFree>().m_txtTime.Get();
     EXPECT_EQ(countdown->Value, "Refresh in: 23:59:56");
     EXPECT_EQ(The<QP_UISongList>().m_scroller->Position(), 100) << "the list stays where the player left it";
+}
+
+TEST_F(SongListJourney, TheDailyCountdownKeepsToTheClockOnScreenAndInTheBackground)
+{
+    // The song changes at 10:40:10. The clock tells whole seconds, the row the whole seconds surely left: one fewer.
+    m_options.Now = ParseIso8601("2027-01-05T10:00:00");
+    Prepare();
+    Stored().SetString("daily_song_date_check", "2027-01-04T10:40:10");
+    GoHome();
+    ASSERT_TRUE(RunUntil([] { return ToIso8601(Use<WallClock>().Now()) == "2027-01-05T10:00:10"; }));
+    const Text& countdown = *The<UISongListItemDailyFree>().m_txtTime;
+    EXPECT_EQ(countdown.Value, "Refresh in: 00:39:59");
+
+    Game().Step(600);
+    EXPECT_EQ(countdown.Value, "Refresh in: 00:29:59");
+
+    Game().Background();
+    Game().Step(1795);
+    Game().Foreground();
+    Game().StepFrame();
+    EXPECT_EQ(countdown.Value, "Refresh in: 00:00:04");
+    EXPECT_EQ(Listed()[2], DAILY);
 }
 
 TEST_F(SongListJourney, APressOnARowStartsItsPreviewAndASecondStopsIt)

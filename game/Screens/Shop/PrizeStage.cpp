@@ -17,14 +17,14 @@ GameObject& PrizeStage(GameObject& card, Color color)
     return stage;
 }
 
-void Sparkles(GameObject& parent, Vec2 area)
+void Sparkles(GameObject& parent, Vec2 area, Vec2 center)
 {
-    AddRect(parent, "Sparkles", At::Center().Size(0))
+    AddRect(parent, "Sparkles", At::Center(center.x, center.y).Size(0))
         .Add<CanvasParticles>(ParticleEffect{.Picture = "Particles/Sparkle",
                                              .Colors = {WHITE, Palette::SUN},
                                              .Rate = 7,
                                              .Life = {0.7f, 1.1f},
-                                             .Size = {40, 84},
+                                             .Size = {40, 2 * SPARKLE_REACH},
                                              .EndScale = 0.4f,
                                              .Box = {area, 0},
                                              .FadeIn = 0.3f,

@@ -15,8 +15,12 @@ namespace Zendrik::Tunefurs
 // A lit window across a card, for the prize to stand in.
 GameObject& PrizeStage(GameObject& card, Color color);
 
-// Twinkles about the middle of `parent` for as long as it is shown.
-void Sparkles(GameObject& parent, Vec2 area = {660, 380});
+// How far a twinkle reaches from the point where it is born, in canvas units.
+inline constexpr float SPARKLE_REACH = 42;
+
+// Twinkles about `center`, from the middle of `parent`, for as long as it is shown. They are born within `area` and
+// reach SPARKLE_REACH beyond it.
+void Sparkles(GameObject& parent, Vec2 area = {660, 380}, Vec2 center = {0, 0});
 
 // Throws confetti from the middle of `parent` whenever it is shown, or played.
 CanvasParticles& Fanfare(GameObject& parent, bool playsWhenShown = true);

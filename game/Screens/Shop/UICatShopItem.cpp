@@ -17,6 +17,16 @@ constexpr float OPEN_SECONDS = 0.5f;
 
 // The name's strip lies right of the middle, to leave room for the lock; this takes it back there.
 constexpr float UNLOCKED_NAME_X = -16;
+constexpr float NAME_Y = -153;
+constexpr Vec2 NAME_SIZE{170, 70};
+
+// The twinkle fills the card above the name, and keeps off its letters.
+void AddSparkles(GameObject& selected)
+{
+    const float top = UICatShopItem::SIZE.y / 2;
+    const float bottom = NAME_Y + NAME_SIZE.y / 2 + SPARKLE_REACH;
+    Sparkles(selected, {UICatShopItem::SIZE.x, top - bottom}, {0, (top + bottom) / 2});
+}
 
 void BuildShopItem(GameObject& root)
 {
@@ -33,11 +43,11 @@ void BuildShopItem(GameObject& root)
     Picture(item._imageBgrMask->Object(), "Particles/Glow", At::Fill()).Tint = WHITE.WithAlpha(0.7f);
     item.imgIcon = Picture(card, "", At::Center(0, 24).Size(216));
 
-    GameObject& strip = AddRect(card, "Name", At::Center(-UNLOCKED_NAME_X, -153).Size(0));
-    item._nameText = Label(strip, "", Typo::HEADING.Sized(48), At::Center().Size(170, 70));
+    GameObject& strip = AddRect(card, "Name", At::Center(-UNLOCKED_NAME_X, NAME_Y).Size(0));
+    item._nameText = Label(strip, "", Typo::HEADING.Sized(48), At::Center().Size(NAME_SIZE.x, NAME_SIZE.y));
     item.objLock = Icon(card, "Lock", At::Center(-104, -150).Size(76)).Object();
     item.objSelected = AddRect(card, "Selected");
-    Sparkles(*item.objSelected, UICatShopItem::SIZE);
+    AddSparkles(*item.objSelected);
 }
 } // namespace
 

@@ -2,10 +2,11 @@
 
 #include "engine/Core/DateTime.h"
 #include "engine/Core/Services.h"
-#include "engine/Core/Time.h"
 #include "framework/Manager/GameManager.h"
 
 #include <fmt/core.h>
+
+#include <utility>
 
 namespace Zendrik::Tunefurs::UI
 {
@@ -16,26 +17,22 @@ void UISongListItemDailyFree::SetUp(SongRef song, SpriteRef sprDisk, int index)
     if (!song)
         return;
     ShowSong(std::move(song), std::move(sprDisk), index);
-    // The song stays the daily one for a whole day from its draw, whatever the calendar says.
-    const std::optional<DateTime> change = GameManager::DailySongChangeTime();
-    m_timeRemaining = change ? std::max(*change - Use<WallClock>().Now(), 0s) : 0s;
+    m_timeRemaining.reset();
     Tick();
 }
 
-void UISongListItemDailyFree::Update()
-{
-    m_countTimeUpdate += Time::Delta();
-    if (m_countTimeUpdate < 1)
-        return;
-    m_countTimeUpdate = 0;
-    Tick();
-}
-
+// Read from the clock at every frame, so that no time is lost on the screen or in the background.
 void UISongListItemDailyFree::Tick()
 {
-    m_timeRemaining = std::max(m_timeRemaining - 1s, 0s);
-    const std::chrono::hh_mm_ss left(m_timeRemaining);
-    m_txtTime->Value = fmt::format("Refresh in: {:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(),
-                                   left.seconds().count());
+    // The song stays the daily one for a whole day from its draw, whatever the calendar says. The clock tells whole
+    // seconds, and a part of the next may have passed too: one is taken off, so that the row shows the whole seconds
+    // surely left.
+    const std::optional<DateTime> change = GameManager::DailySongChangeTime();
+    const std::chrono::seconds left = change ? std::max(*change - Use<WallClock>().Now() - 1s, 0s) : 0s;
+    if (std::exchange(m_timeRemaining, left) == left)
+        return;
+    const std::chrono::hh_mm_ss shown(left);
+    m_txtTime->Value = fmt::format("Refresh in: {:02}:{:02}:{:02}", shown.hours().count(), shown.minutes().count(),
+                                   shown.seconds().count());
 }
 } // namespace Zendrik::Tunefurs::UI

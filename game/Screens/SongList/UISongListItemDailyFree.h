@@ -4,6 +4,7 @@
 #include "game/Screens/SongList/QP_UISongListItem.h"
 
 #include <chrono>
+#include <optional>
 
 namespace Zendrik::Tunefurs::UI
 {
@@ -15,12 +16,11 @@ public:
     void SetUp(SongRef song, SpriteRef sprDisk, int index) override;
 
 protected:
-    void Update() override;
+    void Update() override { Tick(); }
 
 private:
     void Tick();
 
-    std::chrono::seconds m_timeRemaining{0};
-    float m_countTimeUpdate = 0; // seconds since the last tick
+    std::optional<std::chrono::seconds> m_timeRemaining; // as shown
 };
 } // namespace Zendrik::Tunefurs::UI
