@@ -1,7 +1,12 @@
 #include "engine/Storage/Preferences.h"
+#include "engine/Storage/Resources.h"
 #include "framework/GameData/ZKPlayerPrefsDefine.h"
+#include "game/MainGame/Level/ChartReader.h"
+#include "game/MainGame/Level/TF_GameConfig.h"
 #include "tests/Support/RunJourney.h"
 #include "tests/Support/TestServer.h"
+
+#include <fmt/core.h>
 
 using namespace Zendrik;
 using namespace Zendrik::Tunefurs;
@@ -18,9 +23,9 @@ std::string NotesAt(int count, float every, const std::string& extra = "")
     return notes;
 }
 
-std::string Chart(const std::string& notes, const std::string& spikes = "")
+std::string Chart(const std::string& notes, const std::string& spikes = "", const std::string& slot = "0.3")
 {
-    return R"({"DurationNote": 0.3, "eventList": [)" + notes + R"(], "obstacleList": [)" + spikes + "]}";
+    return R"({"DurationNote": )" + slot + R"(, "eventList": [)" + notes + R"(], "obstacleList": [)" + spikes + "]}";
 }
 
 struct Crowd
@@ -34,7 +39,12 @@ std::vector<Crowd> Crowds()
     std::string spikes;
     for (int i = 0; i < 10'000; ++i)
         spikes += i ? R"(,{"StartTime": 1})" : R"({"StartTime": 1})";
+    std::string spikeEveryHundredth;
+    for (int i = 0; i < 1'800; ++i)
+        spikeEveryHundredth += (i ? "," : "") + fmt::format(R"({{"StartTime": {:.4f}, "PosX": 2}})", i * 0.0107);
     return {
+        {"a tiny note duration under a spike every hundredth of a second",
+         Chart(NotesAt(40, 0.5f), spikeEveryHundredth, "0.01")},
         {"forty thousand notes at one instant", Chart(NotesAt(40'000, 0))},
         {"a note every hundredth of a second", Chart(NotesAt(3'000, 0.01f))},
         {"a note every sixteenth of a second", Chart(NotesAt(1'000, 0.0625f))},
@@ -107,5 +117,47 @@ TEST_F(CrowdedChart, OneAsBusyAsAllowedIsPlayedThrough)
     StartSteering();
     ASSERT_TRUE(Progresses(chart.Count(), 60));
     ASSERT_TRUE(Reaches("GameResult"));
+}
+
+// A remote minimum note duration that would slow every song to a crawl, and crowd all of a chart into sight.
+class SlowRemoteFloor : public RunJourney
+{
+protected:
+    void SetUp() override { GoHome(R"({"RemoteConfig": {"Gameplay_MinDuration": "59"}})"); }
+};
+
+TEST_F(SlowRemoteFloor, LeavesARealSongAtItsOwnPace)
+{
+    const auto& songs = Manager().Music_GetListSong();
+    const auto song = std::ranges::find(songs, "OdeToJoy", &SongDataModel::SongNameDownload);
+    ASSERT_NE(song, songs.end());
+    const auto chart = FromJson<SongMusicDataModel>(*Use<Resources>().ReadBytes("Music/OdeToJoy.json"));
+    ASSERT_TRUE(chart);
+    Manager().PlaySongWithMode(*song);
+    ASSERT_TRUE(Reaches("LoadingScene"));
+    ASSERT_TRUE(Reaches("MainGame"));
+    EXPECT_FALSE(IsShown("UI_PopUp_Notification"));
+
+    StartSteering();
+    EXPECT_FLOAT_EQ(Speed(), TF_GameConfig::Instance().SizeNoteZ / chart->DurationNote);
+    ASSERT_TRUE(Progresses(20, chart->eventList[19].StartTime + 3));
+}
+
+TEST_F(SlowRemoteFloor, PutsNoMoreOfADenseChartOnTheRoadThanFitsInSight)
+{
+    TestChart chart(0.1f);
+    for (int i = 0; i < 3'000; ++i)
+        chart.Note(0, Type::Normal, 0.055f);
+    Open(chart);
+    StartSteering();
+    EXPECT_FLOAT_EQ(Speed(), TF_GameConfig::Instance().SizeNoteZ / 0.1f);
+    std::size_t most = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            most = std::max(most, Road().listFishes.size());
+            return Record::NumTileTaked >= 300;
+        },
+        20));
+    EXPECT_LE(most, MOST_NOTES_IN_SIGHT);
 }
 } // namespace

@@ -1,8 +1,12 @@
 #include "game/MainGame/Level/ChartReader.h"
 
+#include "engine/Core/Log.h"
 #include "engine/Storage/Json.h"
+#include "framework/GameConfig/RemoteConfigDataModel.h"
 #include "game/MainGame/Level/LevelLoader.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <functional>
@@ -56,11 +60,11 @@ std::ptrdiff_t MostWithin(const std::vector<float>& times, float span)
     return most;
 }
 
-// At the speed for which the chart was written, so that a higher floor on the note duration refuses no chart.
-Result<> CheckCrowding(const SongMusicDataModel& chart, float writtenSlot)
+// At the note duration that the run plays, and at no less than the built-in floor, which a remote one may lower.
+Result<> CheckCrowding(const SongMusicDataModel& chart)
 {
     const TF_GameConfig& config = TF_GameConfig::Instance();
-    const float slot = writtenSlot >= SHORTEST_SLOT ? writtenSlot : chart.DurationNote;
+    const float slot = std::max(chart.DurationNote, RemoteConfigDataModel().Gameplay_MinDuration);
     const float secondsInSight = config.SightDistance / config.SizeNoteZ * slot;
 
     std::vector<float> times;
@@ -76,7 +80,7 @@ Result<> CheckCrowding(const SongMusicDataModel& chart, float writtenSlot)
     return {};
 }
 
-Result<> CheckPlayable(const SongMusicDataModel& chart, float writtenSlot)
+Result<> CheckPlayable(const SongMusicDataModel& chart)
 {
     if (chart.eventList.empty())
         return Failure{"it has no notes"};
@@ -91,7 +95,7 @@ Result<> CheckPlayable(const SongMusicDataModel& chart, float writtenSlot)
         return Failure{"its notes are closer together than a cat can take them"};
     if (LevelLoader::CalculateStartNotePositionZ(chart.eventList.front()) <= 0)
         return Failure{"its first note would lie behind the cat"};
-    return CheckCrowding(chart, writtenSlot);
+    return CheckCrowding(chart);
 }
 } // namespace
 
@@ -102,13 +106,24 @@ Result<SongMusicDataModel> ReadChart(std::string_view text, float minDuration)
     Result<SongMusicDataModel> chart = FromJson<SongMusicDataModel>(text);
     if (!chart)
         return chart;
-    const float writtenSlot = chart->DurationNote;
     chart->DurationNote = std::max(chart->DurationNote, minDuration);
-    if (const Result<> playable = CheckPlayable(*chart, writtenSlot); !playable)
+    if (const Result<> playable = CheckPlayable(*chart); !playable)
         return Failure{playable.Error()};
     chart->TilePerSecond = 1 / chart->DurationNote;
     // The road lays spikes in turn as they come into sight: one listed late would appear just ahead of the cat.
     std::ranges::stable_sort(chart->obstacleList, {}, &EventObstacleData::StartTime);
+    return chart;
+}
+
+Result<SongMusicDataModel> ReadChartToPlay(std::string_view text, float remoteMinimum)
+{
+    Result<SongMusicDataModel> chart = ReadChart(text, remoteMinimum);
+    const float builtInMinimum = RemoteConfigDataModel().Gameplay_MinDuration;
+    if (chart || remoteMinimum == builtInMinimum)
+        return chart;
+    chart = ReadChart(text, builtInMinimum);
+    if (chart)
+        Log::Warning(fmt::format("The remote minimum note duration {} does not suit this chart", remoteMinimum));
     return chart;
 }
 } // namespace Zendrik::Tunefurs

@@ -15,4 +15,8 @@ inline constexpr int MOST_SPIKES_IN_SIGHT = 16;
 
 // The note duration is raised to `minDuration`.
 Result<SongMusicDataModel> ReadChart(std::string_view text, float minDuration);
+
+// As the run reads it. A remote minimum under which the chart would be refused is passed over for the built-in one:
+// the chart is not damaged, and a refusal would delete it.
+Result<SongMusicDataModel> ReadChartToPlay(std::string_view text, float remoteMinimum);
 } // namespace Zendrik::Tunefurs
