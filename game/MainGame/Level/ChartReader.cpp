@@ -5,10 +5,12 @@
 #include "framework/GameConfig/RemoteConfigDataModel.h"
 #include "game/MainGame/Level/LevelLoader.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
+#include "game/MainGame/Level/TF_LevelEditorConfig.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 
@@ -42,9 +44,19 @@ bool IsPossibleSpike(const EventObstacleData& spike)
     return IsPossiblePlace(spike.StartTime, spike.PosX);
 }
 
+// The cat reaches far enough for a note on the outermost lane to meet it, but no further.
+bool IsWithinLanes(const EventNoteData& note)
+{
+    const auto& lanes = MapEditor::TF_LevelEditorConfig::Instance();
+    return IsBetween(note.PosX, lanes.LeftLanePoxX(), lanes.RightLanePosX());
+}
+
+// Each time is read to the nearest value in single precision, so notes written the shortest gap apart may be read as
+// closer by up to one step of that precision.
 bool AreApart(const EventNoteData& earlier, const EventNoteData& later)
 {
-    return later.StartTime - earlier.StartTime >= SHORTEST_NOTE_GAP;
+    const double precision = std::nextafter(later.StartTime, LONGEST_SONG * 2) - later.StartTime;
+    return double{later.StartTime} - earlier.StartTime >= SHORTEST_NOTE_GAP - precision;
 }
 
 // The most of the ascending times that lie within less than `span` of one another.
@@ -89,6 +101,8 @@ Result<> CheckPlayable(const SongMusicDataModel& chart)
     if (!std::ranges::all_of(chart.eventList, IsPossibleNote) ||
         !std::ranges::all_of(chart.obstacleList, IsPossibleSpike))
         return Failure{"it holds an impossible time or position"};
+    if (!std::ranges::all_of(chart.eventList, IsWithinLanes))
+        return Failure{"it has a note beyond every lane, out of the cat's reach"};
     if (!std::ranges::is_sorted(chart.eventList, {}, &EventNoteData::StartTime))
         return Failure{"its notes are out of order"};
     if (std::ranges::adjacent_find(chart.eventList, std::not_fn(AreApart)) != chart.eventList.end())

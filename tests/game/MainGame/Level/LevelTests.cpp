@@ -8,7 +8,11 @@
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestChart.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
+#include <spawn.h>
+#include <sys/wait.h>
 
 using namespace Engine;
 using namespace Zendrik::Tunefurs;
@@ -135,6 +139,16 @@ TEST_F(Level, ImpossibleChartsAreRefused)
         EXPECT_FALSE(ReadChart(text, 0)) << text;
 }
 
+// Times as a person writes them, `gap` apart from `first` on, in a chart whose sight distance covers 1.6 s.
+std::string WrittenEvery(double gap, std::initializer_list<double> firsts)
+{
+    std::string notes;
+    for (const double first : firsts)
+        for (int i = 0; i < 40; ++i)
+            notes += fmt::format(R"({}{{"StartTime": {:.2f}}})", notes.empty() ? "" : ",", first + i * gap);
+    return R"({"DurationNote": 0.1, "eventList": [)" + notes + "]}";
+}
+
 // Notes every half second, and spikes every `spikeGap` seconds for ten seconds, in a chart of 0.01 s slots.
 std::string TinySlotWithSpikes(float spikeGap)
 {
@@ -157,6 +171,8 @@ TEST_F(Level, ChartsThatNoCatCouldPlayAreRefused)
         {"two notes at one instant", Evenly(2, 0), false},
         {"notes 0.045 s apart", Evenly(20, 0.045f), false},
         {"notes 0.055 s apart", Evenly(20, 0.055f), true},
+        {"notes written 0.05 s apart, early and late in a song", WrittenEvery(0.05, {2, 1000, 3500}), true},
+        {"notes written 0.049 s apart", WrittenEvery(0.049, {2}), false},
         {"45 notes in sight", Evenly(45, 6.3f / 44), false},
         {"44 notes in sight", Evenly(100, 6.3f / 43), true},
         {"17 spikes in sight", Evenly(3, 1, 17), false},
@@ -164,14 +180,30 @@ TEST_F(Level, ChartsThatNoCatCouldPlayAreRefused)
         // The run plays at no less than the floor, where the sight distance covers 1.6 s.
         {"a tiny written duration under 17 spikes in sight", TinySlotWithSpikes(1.6f / 16.5f), false},
         {"a tiny written duration under 16 spikes in sight", TinySlotWithSpikes(1.6f / 15.5f), true},
+        {"notes on the outermost lanes", ToJson<SongMusicDataModel>(TestChart().Notes({-3, 3, 0})), true},
+        {"a note beyond the right lane", ToJson<SongMusicDataModel>(TestChart().Notes({0, 3.05f})), false},
+        {"a note beyond the left lane", ToJson<SongMusicDataModel>(TestChart().Notes({-3.05f, 0})), false},
         {"a megabyte of spaces", R"({"DurationNote": 0.3, "eventList": [{}])" + std::string(1 << 20, ' ') + "}", false},
     };
     for (const auto& [name, text, isPlayable] : charts)
         EXPECT_EQ(static_cast<bool>(ReadChart(text, 0.1f)), isPlayable) << name;
 }
 
+// What the song builder lays for every score at every difficulty, in `folder`.
+void BuildEveryChart(const std::string& folder)
+{
+    const std::string script =
+        std::filesystem::canonical(Use<Resources>().StorageFolder()).parent_path() / "tools/songs/charts.py";
+    const char* arguments[] = {"/usr/bin/python3", "-B", script.c_str(), folder.c_str(), nullptr};
+    pid_t process = 0;
+    ASSERT_EQ(posix_spawn(&process, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(process, &status, 0), process);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 // At the floor that ships, and under one so slow that each is played at its own pace.
-TEST_F(Level, EveryChartOfTheCatalogueIsPlayable)
+TEST_F(Level, EveryChartOfTheCatalogueAndOfTheSongBuilderIsPlayable)
 {
     const auto& resources = Use<Resources>();
     std::vector<std::string> texts;
@@ -185,6 +217,9 @@ TEST_F(Level, EveryChartOfTheCatalogueIsPlayable)
     };
     readAll(resources.StorageFolder() + "/Music");
     ASSERT_GE(texts.size(), 20u);
+    ASSERT_NO_FATAL_FAILURE(BuildEveryChart(m_folder.Path()));
+    readAll(m_folder.Path());
+    ASSERT_GE(texts.size(), 100u);
 
     for (const std::string& text : texts)
     {
