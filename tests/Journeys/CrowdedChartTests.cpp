@@ -3,10 +3,13 @@
 #include "framework/GameData/ZKPlayerPrefsDefine.h"
 #include "game/MainGame/Level/ChartReader.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
+#include "game/MainGame/Notes/NoteFish.h"
 #include "tests/Support/RunJourney.h"
 #include "tests/Support/TestServer.h"
 
 #include <fmt/core.h>
+
+#include <set>
 
 using namespace Zendrik;
 using namespace Zendrik::Tunefurs;
@@ -159,5 +162,51 @@ TEST_F(SlowRemoteFloor, PutsNoMoreOfADenseChartOnTheRoadThanFitsInSight)
         },
         20));
     EXPECT_LE(most, MOST_NOTES_IN_SIGHT);
+}
+
+// Notes as close as a chart may hold them, at endless play's top speed, in steps as long as a step may be.
+TEST_F(RunJourney, AtTheTopEndlessSpeedTheClosestNotesAllComeOnTheRoadInTime)
+{
+    m_options.Fps = 50;
+    GoHome();
+    TestChart chart(0.1f);
+    for (int i = 0; i < 40; ++i)
+        chart.Note(0, i % 4 == 1 ? Type::ColorFul : Type::Normal, SHORTEST_NOTE_GAP);
+    OpenEndless(chart);
+    StartSteering();
+
+    // Seconds before the cat meets it, for each fish as it comes on the road.
+    std::set<const NoteFish*> onRoad;
+    double leastNotice = 1;
+    const auto watch = [&] {
+        if (!Record::IsPlaying())
+            return;
+        std::set<const NoteFish*> now;
+        for (const Handle<NoteFish>& fish : Road().listFishes)
+        {
+            if (!onRoad.contains(fish.Get()))
+                leastNotice = std::min<double>(leastNotice, fish->Trans().WorldPosition().z / Speed());
+            now.insert(fish.Get());
+        }
+        onRoad = std::move(now);
+    };
+    const float top = SpeedGameController::MAX_SPEED_FACTOR * TF_GameConfig::Instance().SizeNoteZ / 0.1f;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            watch();
+            return Speed() == top || !Record::IsPlaying();
+        },
+        60));
+    for (int frame = 0; frame < 5 * 50 && Record::IsPlaying(); ++frame)
+    {
+        Game().StepFrame();
+        watch();
+    }
+    ASSERT_TRUE(Record::IsPlaying()) << "at " << Speed() << " units a second, a fish came " << leastNotice
+                                     << " s ahead";
+    EXPECT_EQ(Record::SumPerfect, Record::NumTileTaked);
+    EXPECT_GT(Record::NumTileTaked, 10 * chart.Count());
+    EXPECT_GE(leastNotice, 2 * Application::MAX_STEP);
+    RecordProperty("LeastNoticeMicroseconds", RoundToInt(leastNotice * 1e6));
 }
 } // namespace

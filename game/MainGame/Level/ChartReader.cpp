@@ -22,6 +22,7 @@ constexpr float SHORTEST_SLOT = 0.01f; // seconds
 constexpr float LONGEST_SLOT = 60;
 constexpr float LONGEST_SONG = 3600;
 constexpr float FURTHEST_SIDEWAYS = 100;
+static_assert(LONGEST_SONG < 4096, "the precision of the times that CLOSEST_NOTES_READ allows for");
 
 // False for not-a-number too.
 bool IsBetween(float value, float low, float high)

@@ -13,6 +13,10 @@ inline constexpr float SHORTEST_NOTE_GAP = 0.05f; // seconds
 inline constexpr int MOST_NOTES_IN_SIGHT = 44;
 inline constexpr int MOST_SPIKES_IN_SIGHT = 16;
 
+// Times are read in single precision, which below 4096 s is 2^-12 s coarse, so that notes written the shortest gap
+// apart may be read as close as this.
+inline constexpr float CLOSEST_NOTES_READ = SHORTEST_NOTE_GAP - 1.0f / 4096;
+
 // The note duration is raised to `minDuration`.
 Result<SongMusicDataModel> ReadChart(std::string_view text, float minDuration);
 
