@@ -1,7 +1,15 @@
 #include "engine/Storage/Preferences.h"
+#include "engine/Storage/Resources.h"
 #include "framework/GameData/ZKPlayerPrefsDefine.h"
+#include "game/MainGame/Level/ChartReader.h"
+#include "game/MainGame/Level/TF_GameConfig.h"
+#include "game/MainGame/Notes/NoteFish.h"
 #include "tests/Support/RunJourney.h"
 #include "tests/Support/TestServer.h"
+
+#include <fmt/core.h>
+
+#include <set>
 
 using namespace Zendrik;
 using namespace Zendrik::Tunefurs;
@@ -18,9 +26,9 @@ std::string NotesAt(int count, float every, const std::string& extra = "")
     return notes;
 }
 
-std::string Chart(const std::string& notes, const std::string& spikes = "")
+std::string Chart(const std::string& notes, const std::string& spikes = "", const std::string& slot = "0.3")
 {
-    return R"({"DurationNote": 0.3, "eventList": [)" + notes + R"(], "obstacleList": [)" + spikes + "]}";
+    return R"({"DurationNote": )" + slot + R"(, "eventList": [)" + notes + R"(], "obstacleList": [)" + spikes + "]}";
 }
 
 struct Crowd
@@ -34,7 +42,12 @@ std::vector<Crowd> Crowds()
     std::string spikes;
     for (int i = 0; i < 10'000; ++i)
         spikes += i ? R"(,{"StartTime": 1})" : R"({"StartTime": 1})";
+    std::string spikeEveryHundredth;
+    for (int i = 0; i < 1'800; ++i)
+        spikeEveryHundredth += (i ? "," : "") + fmt::format(R"({{"StartTime": {:.4f}, "PosX": 2}})", i * 0.0107);
     return {
+        {"a tiny note duration under a spike every hundredth of a second",
+         Chart(NotesAt(40, 0.5f), spikeEveryHundredth, "0.01")},
         {"forty thousand notes at one instant", Chart(NotesAt(40'000, 0))},
         {"a note every hundredth of a second", Chart(NotesAt(3'000, 0.01f))},
         {"a note every sixteenth of a second", Chart(NotesAt(1'000, 0.0625f))},
@@ -107,5 +120,93 @@ TEST_F(CrowdedChart, OneAsBusyAsAllowedIsPlayedThrough)
     StartSteering();
     ASSERT_TRUE(Progresses(chart.Count(), 60));
     ASSERT_TRUE(Reaches("GameResult"));
+}
+
+// A remote minimum note duration that would slow every song to a crawl, and crowd all of a chart into sight.
+class SlowRemoteFloor : public RunJourney
+{
+protected:
+    void SetUp() override { GoHome(R"({"RemoteConfig": {"Gameplay_MinDuration": "59"}})"); }
+};
+
+TEST_F(SlowRemoteFloor, LeavesARealSongAtItsOwnPace)
+{
+    const auto& songs = Manager().Music_GetListSong();
+    const auto song = std::ranges::find(songs, "OdeToJoy", &SongDataModel::SongNameDownload);
+    ASSERT_NE(song, songs.end());
+    const auto chart = FromJson<SongMusicDataModel>(*Use<Resources>().ReadBytes("Music/OdeToJoy.json"));
+    ASSERT_TRUE(chart);
+    Manager().PlaySongWithMode(*song);
+    ASSERT_TRUE(Reaches("LoadingScene"));
+    ASSERT_TRUE(Reaches("MainGame"));
+    EXPECT_FALSE(IsShown("UI_PopUp_Notification"));
+
+    StartSteering();
+    EXPECT_FLOAT_EQ(Speed(), TF_GameConfig::Instance().SizeNoteZ / chart->DurationNote);
+    ASSERT_TRUE(Progresses(20, chart->eventList[19].StartTime + 3));
+}
+
+TEST_F(SlowRemoteFloor, PutsNoMoreOfADenseChartOnTheRoadThanFitsInSight)
+{
+    TestChart chart(0.1f);
+    for (int i = 0; i < 3'000; ++i)
+        chart.Note(0, Type::Normal, 0.055f);
+    Open(chart);
+    StartSteering();
+    EXPECT_FLOAT_EQ(Speed(), TF_GameConfig::Instance().SizeNoteZ / 0.1f);
+    std::size_t most = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            most = std::max(most, Road().listFishes.size());
+            return Record::NumTileTaked >= 300;
+        },
+        20));
+    EXPECT_LE(most, MOST_NOTES_IN_SIGHT);
+}
+
+// Notes as close as a chart may hold them, at endless play's top speed, in steps as long as a step may be.
+TEST_F(RunJourney, AtTheTopEndlessSpeedTheClosestNotesAllComeOnTheRoadInTime)
+{
+    m_options.Fps = 50;
+    GoHome();
+    TestChart chart(0.1f);
+    for (int i = 0; i < 40; ++i)
+        chart.Note(0, i % 4 == 1 ? Type::ColorFul : Type::Normal, SHORTEST_NOTE_GAP);
+    OpenEndless(chart);
+    StartSteering();
+
+    // Seconds before the cat meets it, for each fish as it comes on the road.
+    std::set<const NoteFish*> onRoad;
+    double leastNotice = 1;
+    const auto watch = [&] {
+        if (!Record::IsPlaying())
+            return;
+        std::set<const NoteFish*> now;
+        for (const Handle<NoteFish>& fish : Road().listFishes)
+        {
+            if (!onRoad.contains(fish.Get()))
+                leastNotice = std::min<double>(leastNotice, fish->Trans().WorldPosition().z / Speed());
+            now.insert(fish.Get());
+        }
+        onRoad = std::move(now);
+    };
+    const float top = SpeedGameController::MAX_SPEED_FACTOR * TF_GameConfig::Instance().SizeNoteZ / 0.1f;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            watch();
+            return Speed() == top || !Record::IsPlaying();
+        },
+        60));
+    for (int frame = 0; frame < 5 * 50 && Record::IsPlaying(); ++frame)
+    {
+        Game().StepFrame();
+        watch();
+    }
+    ASSERT_TRUE(Record::IsPlaying()) << "at " << Speed() << " units a second, a fish came " << leastNotice
+                                     << " s ahead";
+    EXPECT_EQ(Record::SumPerfect, Record::NumTileTaked);
+    EXPECT_GT(Record::NumTileTaked, 10 * chart.Count());
+    EXPECT_GE(leastNotice, 2 * Application::MAX_STEP);
+    RecordProperty("LeastNoticeMicroseconds", RoundToInt(leastNotice * 1e6));
 }
 } // namespace

@@ -2,11 +2,14 @@
 
 #include "engine/Storage/FileSystem.h"
 #include "engine/Storage/Resources.h"
+#include "framework/GameConfig/RemoteConfigDataModel.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Manager/ProfileManager.h"
 #include "game/MainGame/Level/ChartReader.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Run/TF_GamePlay.h"
+
+#include <fmt/core.h>
 
 namespace Bench
 {
@@ -26,11 +29,15 @@ std::string ReadSongFile(const SongDataModel& song, const char* extension)
 }
 } // namespace
 
-Player::Player()
+Player::Player(std::optional<float> remoteMinDuration)
+    : m_remoteMinDuration(remoteMinDuration.value_or(RemoteConfigDataModel().Gameplay_MinDuration))
 {
     Drive::Options options;
     options.DataFolder = m_data.Path();
-    options.SettingsFile = m_data.Write("settings.json", R"({"Ads": {"Outcome": "no_fill"}})");
+    const std::string remote =
+        remoteMinDuration ? fmt::format(R"(, "RemoteConfig": {{"Gameplay_MinDuration": "{}"}})", *remoteMinDuration)
+                          : "";
+    options.SettingsFile = m_data.Write("settings.json", R"({"Ads": {"Outcome": "no_fill"})" + remote + "}");
     auto game = Drive::Driver::Launch(options);
     if (!game)
         throw std::runtime_error(game.Error());
@@ -107,26 +114,30 @@ SongMusicDataModel Player::EvenChart(int noteCount)
 
 // As many notes and spikes in sight as a chart may hold, every note a main note with its cushion, and the spikes
 // along the edges, out of the cat's way.
-SongRef Player::MakeCrowdedSong(float seconds, const SongDataModel& audio)
+SongRef Player::MakeCrowdedSong(float seconds, const SongDataModel& audio, float slot, float played)
 {
-    constexpr float SLOT = 0.4f; // the slowest road of the catalogue, on which the sight distance covers the most
     const TF_GameConfig& config = TF_GameConfig::Instance();
-    const float secondsInSight = config.SightDistance / config.SizeNoteZ * SLOT;
-    const float noteGap = secondsInSight / (MOST_NOTES_IN_SIGHT - 1) * 1.001f;
+    const float secondsInSight = config.SightDistance / config.SizeNoteZ * played;
+    const float noteGap = std::max(secondsInSight / (MOST_NOTES_IN_SIGHT - 1), SHORTEST_NOTE_GAP) * 1.001f;
     const float spikeGap = secondsInSight / (MOST_SPIKES_IN_SIGHT - 1) * 1.001f;
+    const float noteLength = std::min(noteGap / 2, 0.1f); // the first note lies that much further away
 
-    SongMusicDataModel chart{.DurationNote = SLOT, .TilePerSecond = 1 / SLOT};
+    SongMusicDataModel chart{.DurationNote = slot, .TilePerSecond = 1 / slot};
     for (int index = 0; static_cast<float>(index) * noteGap < seconds; ++index)
     {
         const float time = static_cast<float>(index) * noteGap;
-        chart.eventList.emplace_back(time, time + noteGap / 2, false, 1.5f * std::sin(time), index, true,
+        chart.eventList.emplace_back(time, time + noteLength, false, 1.5f * std::sin(time), index, true,
                                      TileType::Normal, 1);
     }
     for (int index = 0; static_cast<float>(index) * spikeGap < seconds; ++index)
-        chart.obstacleList.push_back({static_cast<float>(index) * spikeGap + noteGap / 2, index % 2 ? 3.0f : -3.0f});
+        chart.obstacleList.push_back({static_cast<float>(index) * spikeGap + noteLength, index % 2 ? 3.0f : -3.0f});
 
-    if (const auto accepted = ReadChart(ToJson(chart), 0); !accepted)
+    const auto accepted = ReadChartToPlay(ToJson(chart), m_remoteMinDuration);
+    if (!accepted)
         throw std::runtime_error("The crowded chart is refused: " + accepted.Error());
+    if (accepted->DurationNote != played)
+        throw std::runtime_error(
+            fmt::format("The crowded chart plays at {} s, not {} s", accepted->DurationNote, played));
     return CacheSong(chart, audio, 2000);
 }
 

@@ -13,7 +13,8 @@ class Player
 public:
     static constexpr int FPS = 60;
 
-    Player();
+    // Under that remote minimum note duration, or the built-in one.
+    explicit Player(std::optional<float> remoteMinDuration = {});
 
     Drive::Driver& Game() { return *m_game; }
 
@@ -33,8 +34,9 @@ public:
     Zendrik::SongRef MakeSong(int noteCount);
     static SongMusicDataModel EvenChart(int noteCount);
 
-    // As crowded as the game accepts, with the audio of that song, lying in the download cache.
-    Zendrik::SongRef MakeCrowdedSong(float seconds, const Zendrik::SongDataModel& audio);
+    // Written with the note duration `slot`, and as crowded as the game accepts at the one that it is `played` at, with
+    // the audio of that song, lying in the download cache.
+    Zendrik::SongRef MakeCrowdedSong(float seconds, const Zendrik::SongDataModel& audio, float slot, float played);
 
 private:
     Zendrik::SongRef CacheSong(const SongMusicDataModel& chart, const Zendrik::SongDataModel& audio, int songID);
@@ -44,5 +46,6 @@ private:
     TemporaryFolder m_data;
     std::unique_ptr<Drive::Driver> m_game;
     std::optional<double> m_deadline;
+    float m_remoteMinDuration;
 };
 } // namespace Bench

@@ -2,6 +2,7 @@
 #include "engine/Storage/Json.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Manager/ZKSceneManager.h"
+#include "game/MainGame/Level/TF_GameConfig.h"
 #include "tools/Benchmarks/Benchmarks.h"
 #include "tools/Benchmarks/Player.h"
 #include "tools/Benchmarks/Timings.h"
@@ -39,9 +40,9 @@ struct Cost
     Samples Steps;      // ms of each step of the first half minute
 };
 
-Cost CostOfPlaying(const std::function<SongRef(Player&)>& choose)
+Cost CostOfPlaying(const std::function<SongRef(Player&)>& choose, std::optional<float> remoteMinDuration = {})
 {
-    Player player;
+    Player player(remoteMinDuration);
     const SongRef song = choose(player);
     Timings opening;
     opening.Measure([&] { player.Begin(song); });
@@ -117,19 +118,45 @@ void LongChart(benchmark::State& state)
     state.SetLabel("aim: at most 1.2");
 }
 
-// The densest song of the catalogue, and a chart as crowded as may be, with its audio.
+// The densest song of the catalogue, and charts as crowded as may be, with its audio: on the slowest road of the
+// catalogue, on which the sight distance covers the most; written with a tiny note duration, so played at the floor,
+// with notes as close as may be and spikes; under a remote floor so slow that the sight distance covers the whole
+// song; and written with a tiny note duration under that floor, which is then passed over.
 void CrowdedChart(benchmark::State& state)
 {
+    constexpr float SLOWEST_SONG = 0.4f, TINY = 0.01f, FLOOR = 0.1f, SLOW_REMOTE_FLOOR = 59;
+    const struct
+    {
+        const char* Name;
+        float Slot, Played;
+        std::optional<float> RemoteMinDuration;
+    } charts[] = {
+        {"crowded", SLOWEST_SONG, SLOWEST_SONG, {}},
+        {"tiny_slot", TINY, FLOOR, {}},
+        {"slow_floor", SLOWEST_SONG, SLOW_REMOTE_FLOOR, SLOW_REMOTE_FLOOR},
+        {"passed_over", TINY, FLOOR, SLOW_REMOTE_FLOOR},
+    };
     for (auto _ : state)
     {
         const Cost song = CostOfPlaying([](Player& player) { return player.DensestSong(); });
-        const Cost crowded =
-            CostOfPlaying([](Player& player) { return player.MakeCrowdedSong(40, *player.DensestSong()); });
         state.counters["song_step_ms"] = song.Steps.Median();
-        state.counters["crowded_step_ms"] = crowded.Steps.Median();
-        state.counters["steps_to_song"] = crowded.Steps.Total() / song.Steps.Total();
-        state.counters["slowest_1_percent_to_song"] = crowded.Steps.Percentile(0.99) / song.Steps.Percentile(0.99);
-        state.counters["opening_to_song"] = crowded.Opening / song.Opening;
+        for (const auto& [name, slot, played, remoteMinDuration] : charts)
+        {
+            const Cost crowded = CostOfPlaying(
+                [&](Player& player) {
+                    // Long enough for the sight distance to be full all through.
+                    const auto& config = Tunefurs::TF_GameConfig::Instance();
+                    const float seconds = std::max(40.0f, 2 * config.SightDistance / config.SizeNoteZ * played);
+                    return player.MakeCrowdedSong(seconds, *player.DensestSong(), slot, played);
+                },
+                remoteMinDuration);
+            const std::string prefix = std::string(name) + "_";
+            state.counters[prefix + "step_ms"] = crowded.Steps.Median();
+            state.counters[prefix + "steps_to_song"] = crowded.Steps.Total() / song.Steps.Total();
+            state.counters[prefix + "slowest_1_percent_to_song"] =
+                crowded.Steps.Percentile(0.99) / song.Steps.Percentile(0.99);
+            state.counters[prefix + "opening_to_song"] = crowded.Opening / song.Opening;
+        }
     }
     state.SetLabel("aim: at most 2.5, as a chart may crowd the road twice as much as the busiest song");
 }

@@ -1,10 +1,16 @@
 #include "game/MainGame/Level/ChartReader.h"
 
+#include "engine/Core/Log.h"
 #include "engine/Storage/Json.h"
+#include "framework/GameConfig/RemoteConfigDataModel.h"
 #include "game/MainGame/Level/LevelLoader.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
+#include "game/MainGame/Level/TF_LevelEditorConfig.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 
@@ -16,6 +22,7 @@ constexpr float SHORTEST_SLOT = 0.01f; // seconds
 constexpr float LONGEST_SLOT = 60;
 constexpr float LONGEST_SONG = 3600;
 constexpr float FURTHEST_SIDEWAYS = 100;
+static_assert(LONGEST_SONG < 4096, "the precision of the times that CLOSEST_NOTES_READ allows for");
 
 // False for not-a-number too.
 bool IsBetween(float value, float low, float high)
@@ -38,9 +45,19 @@ bool IsPossibleSpike(const EventObstacleData& spike)
     return IsPossiblePlace(spike.StartTime, spike.PosX);
 }
 
+// The cat reaches far enough for a note on the outermost lane to meet it, but no further.
+bool IsWithinLanes(const EventNoteData& note)
+{
+    const auto& lanes = MapEditor::TF_LevelEditorConfig::Instance();
+    return IsBetween(note.PosX, lanes.LeftLanePoxX(), lanes.RightLanePosX());
+}
+
+// Each time is read to the nearest value in single precision, so notes written the shortest gap apart may be read as
+// closer by up to one step of that precision.
 bool AreApart(const EventNoteData& earlier, const EventNoteData& later)
 {
-    return later.StartTime - earlier.StartTime >= SHORTEST_NOTE_GAP;
+    const double precision = std::nextafter(later.StartTime, LONGEST_SONG * 2) - later.StartTime;
+    return double{later.StartTime} - earlier.StartTime >= SHORTEST_NOTE_GAP - precision;
 }
 
 // The most of the ascending times that lie within less than `span` of one another.
@@ -56,11 +73,11 @@ std::ptrdiff_t MostWithin(const std::vector<float>& times, float span)
     return most;
 }
 
-// At the speed for which the chart was written, so that a higher floor on the note duration refuses no chart.
-Result<> CheckCrowding(const SongMusicDataModel& chart, float writtenSlot)
+// At the note duration that the run plays, and at no less than the built-in floor, which a remote one may lower.
+Result<> CheckCrowding(const SongMusicDataModel& chart)
 {
     const TF_GameConfig& config = TF_GameConfig::Instance();
-    const float slot = writtenSlot >= SHORTEST_SLOT ? writtenSlot : chart.DurationNote;
+    const float slot = std::max(chart.DurationNote, RemoteConfigDataModel().Gameplay_MinDuration);
     const float secondsInSight = config.SightDistance / config.SizeNoteZ * slot;
 
     std::vector<float> times;
@@ -76,7 +93,7 @@ Result<> CheckCrowding(const SongMusicDataModel& chart, float writtenSlot)
     return {};
 }
 
-Result<> CheckPlayable(const SongMusicDataModel& chart, float writtenSlot)
+Result<> CheckPlayable(const SongMusicDataModel& chart)
 {
     if (chart.eventList.empty())
         return Failure{"it has no notes"};
@@ -85,13 +102,15 @@ Result<> CheckPlayable(const SongMusicDataModel& chart, float writtenSlot)
     if (!std::ranges::all_of(chart.eventList, IsPossibleNote) ||
         !std::ranges::all_of(chart.obstacleList, IsPossibleSpike))
         return Failure{"it holds an impossible time or position"};
+    if (!std::ranges::all_of(chart.eventList, IsWithinLanes))
+        return Failure{"it has a note beyond every lane, out of the cat's reach"};
     if (!std::ranges::is_sorted(chart.eventList, {}, &EventNoteData::StartTime))
         return Failure{"its notes are out of order"};
     if (std::ranges::adjacent_find(chart.eventList, std::not_fn(AreApart)) != chart.eventList.end())
         return Failure{"its notes are closer together than a cat can take them"};
     if (LevelLoader::CalculateStartNotePositionZ(chart.eventList.front()) <= 0)
         return Failure{"its first note would lie behind the cat"};
-    return CheckCrowding(chart, writtenSlot);
+    return CheckCrowding(chart);
 }
 } // namespace
 
@@ -102,13 +121,24 @@ Result<SongMusicDataModel> ReadChart(std::string_view text, float minDuration)
     Result<SongMusicDataModel> chart = FromJson<SongMusicDataModel>(text);
     if (!chart)
         return chart;
-    const float writtenSlot = chart->DurationNote;
     chart->DurationNote = std::max(chart->DurationNote, minDuration);
-    if (const Result<> playable = CheckPlayable(*chart, writtenSlot); !playable)
+    if (const Result<> playable = CheckPlayable(*chart); !playable)
         return Failure{playable.Error()};
     chart->TilePerSecond = 1 / chart->DurationNote;
     // The road lays spikes in turn as they come into sight: one listed late would appear just ahead of the cat.
     std::ranges::stable_sort(chart->obstacleList, {}, &EventObstacleData::StartTime);
+    return chart;
+}
+
+Result<SongMusicDataModel> ReadChartToPlay(std::string_view text, float remoteMinimum)
+{
+    Result<SongMusicDataModel> chart = ReadChart(text, remoteMinimum);
+    const float builtInMinimum = RemoteConfigDataModel().Gameplay_MinDuration;
+    if (chart || remoteMinimum == builtInMinimum)
+        return chart;
+    chart = ReadChart(text, builtInMinimum);
+    if (chart)
+        Log::Warning(fmt::format("The remote minimum note duration {} does not suit this chart", remoteMinimum));
     return chart;
 }
 } // namespace Zendrik::Tunefurs

@@ -13,6 +13,14 @@ inline constexpr float SHORTEST_NOTE_GAP = 0.05f; // seconds
 inline constexpr int MOST_NOTES_IN_SIGHT = 44;
 inline constexpr int MOST_SPIKES_IN_SIGHT = 16;
 
+// Times are read in single precision, which below 4096 s is 2^-12 s coarse, so that notes written the shortest gap
+// apart may be read as close as this.
+inline constexpr float CLOSEST_NOTES_READ = SHORTEST_NOTE_GAP - 1.0f / 4096;
+
 // The note duration is raised to `minDuration`.
 Result<SongMusicDataModel> ReadChart(std::string_view text, float minDuration);
+
+// As the run reads it. A remote minimum under which the chart would be refused is passed over for the built-in one:
+// the chart is not damaged, and a refusal would delete it.
+Result<SongMusicDataModel> ReadChartToPlay(std::string_view text, float remoteMinimum);
 } // namespace Zendrik::Tunefurs

@@ -1,14 +1,11 @@
 #include "game/MainGame/Level/LevelLoader.h"
 
-#include "engine/Core/Log.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Sound/SoundManager.h"
 #include "game/MainGame/Level/ChartReader.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Run/SpeedGameController.h"
 #include "game/MainGame/Run/TF_GamePlay.h"
-
-#include <fmt/core.h>
 
 namespace Zendrik::Tunefurs
 {
@@ -48,16 +45,7 @@ Result<> LevelLoader::LoadLevel()
 {
     auto& game = GameManager::Instance();
     const std::string& text = SoundManager::Instance().SongDataString;
-    const float remoteMinimum = game.RemoteConfigData().Gameplay_MinDuration;
-    Result<SongMusicDataModel> chart = ReadChart(text, remoteMinimum);
-    // A chart refused only for the remote minimum is not damaged, and a refusal would delete it.
-    if (const float builtInMinimum = RemoteConfigDataModel().Gameplay_MinDuration;
-        !chart && remoteMinimum != builtInMinimum)
-    {
-        chart = ReadChart(text, builtInMinimum);
-        if (chart)
-            Log::Warning(fmt::format("The remote minimum note duration {} does not suit this chart", remoteMinimum));
-    }
+    const Result<SongMusicDataModel> chart = ReadChartToPlay(text, game.RemoteConfigData().Gameplay_MinDuration);
     if (!chart)
         return Failure{chart.Error()};
 

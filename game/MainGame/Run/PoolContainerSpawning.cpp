@@ -29,10 +29,14 @@ constexpr float COIN_ROAD_MARGIN = 10;
 constexpr float RUN_OUT_ROAD_SECONDS = 5; // of road beyond the coins, to last until the result scene
 constexpr int COIN_LANES[] = {1, 3, 5};
 
-// A note this close in time cannot wait for a step of its own. Accepted charts keep notes so far apart that a step
-// finds no more than a few such, and no more spikes in sight than it can spawn at once.
+// A note this close in time cannot wait for a step of its own. A step moves the road by at most MAX_STEP seconds of
+// play, at endless play's top speed MAX_SPEED_FACTOR times as many seconds of the chart, in which notes at least
+// CLOSEST_NOTES_READ apart are at most five: as many as there are whole gaps in that stretch, and one more. A step
+// spawns them all as they come this close, so that each is on the road three steps before the cat meets it.
 constexpr float URGENT_SECONDS = 4 * Application::MAX_STEP;
-constexpr int MOST_NOTES_A_STEP = 2 + static_cast<int>(URGENT_SECONDS / SHORTEST_NOTE_GAP);
+constexpr int MOST_NOTES_A_STEP =
+    1 + static_cast<int>(Application::MAX_STEP * SpeedGameController::MAX_SPEED_FACTOR / CLOSEST_NOTES_READ);
+// Accepted charts hold no more spikes in sight than a step spawns at once.
 constexpr int MOST_SPIKES_A_STEP = MOST_SPIKES_IN_SIGHT;
 
 const Template& CushionFor(const TileData& tile)
@@ -119,12 +123,14 @@ void PoolContainer::CheckCreateNewNote()
 // One a step, to spread the work, unless the road is so fast that the notes would come too late.
 void PoolContainer::SpawnNotes()
 {
-    const auto nextZ = [this] { return levelData->ListTilesData[numTileGenerated].posZ(); };
-    if (IsInSight(nextZ()))
-        CreateNextNote();
-    for (int urgent = 1; urgent < MOST_NOTES_A_STEP && numTileGenerated < noteCount &&
-                         WorldZ(nextZ()) < URGENT_SECONDS * SpeedGameController::CurrentRunSpeed;
-         ++urgent)
+    const auto isDue = [this](int spawned) {
+        if (numTileGenerated == noteCount)
+            return false;
+        const float z = levelData->ListTilesData[numTileGenerated].posZ();
+        const bool isUrgent = WorldZ(z) < URGENT_SECONDS * SpeedGameController::CurrentRunSpeed;
+        return isUrgent || (spawned == 0 && IsInSight(z));
+    };
+    for (int spawned = 0; spawned < MOST_NOTES_A_STEP && isDue(spawned); ++spawned)
         CreateNextNote();
 }
 

@@ -13,7 +13,6 @@ namespace
 {
 constexpr float PITCH_STEP = 0.05f;
 constexpr float RAMP_SECONDS = 0.5f;
-constexpr float MAX_SPEED_FACTOR = 10;
 
 bool HasReached(float value, float target)
 {

@@ -19,6 +19,7 @@ public:
     using StarTable = std::array<std::int64_t, 7>;
 
     static inline float& CurrentRunSpeed = ClassWide(0.0f); // units a second
+    static constexpr float MAX_SPEED_FACTOR = 10;           // endless play's top speed, to the speed at load
 
     Handle<TF_GamePlay> m_gameController;
     Handle<UIMainGameController> m_uiController;

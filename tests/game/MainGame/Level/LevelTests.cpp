@@ -8,7 +8,11 @@
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestChart.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
+#include <spawn.h>
+#include <sys/wait.h>
 
 using namespace Engine;
 using namespace Zendrik::Tunefurs;
@@ -66,6 +70,43 @@ TEST_F(Level, TheNoteDurationIsRaisedToTheFloor)
     EXPECT_FLOAT_EQ(chart->TilePerSecond, 10);
 }
 
+// Notes every `gap` seconds, in a chart of `slot` seconds: at 0.4, the sight distance covers 6.4 s.
+std::string Evenly(int count, float gap, int spikesAtOnce = 0, float slot = 0.4f)
+{
+    TestChart chart(slot);
+    for (int i = 0; i < count; ++i)
+    {
+        const float time = static_cast<float>(i) * gap;
+        chart.eventList.emplace_back(time, time + 0.1f, false, 0, i, true, TileType::Normal, 1);
+    }
+    for (int i = 0; i < spikesAtOnce; ++i)
+        chart.Spike(1, 0.2f);
+    return ToJson<SongMusicDataModel>(chart);
+}
+
+TEST_F(Level, ARemoteFloorUnderWhichAChartCrowdsTheRoadIsPassedOverForIt)
+{
+    const struct
+    {
+        const char* Name;
+        std::string Text;
+        float RemoteFloor;
+        float Played;
+    } charts[] = {
+        {"a sparse chart under a slow floor", Evenly(5, 10, 0, 0.2f), 2, 2},
+        {"a dense chart under a slow floor", Evenly(3000, 0.055f, 0, 0.1f), 59, 0.1f},
+        {"a dense chart under a floor that cannot be meant", Evenly(3000, 0.055f, 0, 0.1f), 1e30f, 0.1f},
+        {"a dense chart written faster than the built-in floor", Evenly(3000, 0.055f, 0, 0.01f), 59, 0.1f},
+    };
+    for (const auto& [name, text, floor, played] : charts)
+    {
+        const auto chart = ReadChartToPlay(text, floor);
+        ASSERT_TRUE(chart) << name << ": " << chart.Error();
+        EXPECT_FLOAT_EQ(chart->DurationNote, played) << name;
+    }
+    EXPECT_FALSE(ReadChartToPlay(Evenly(20, 0.045f, 0, 0.1f), 59));
+}
+
 // The road lays spikes in the order of the list, so one listed late would spring up just ahead of the cat.
 TEST_F(Level, SpikesListedOutOfOrderAreLaidInTheOrderOfTheirTimes)
 {
@@ -98,17 +139,24 @@ TEST_F(Level, ImpossibleChartsAreRefused)
         EXPECT_FALSE(ReadChart(text, 0)) << text;
 }
 
-// Notes every `gap` seconds, in a chart of 0.4 s slots, in which the sight distance covers 6.4 s.
-std::string Evenly(int count, float gap, int spikesAtOnce = 0)
+// Times as a person writes them, `gap` apart from `first` on, in a chart whose sight distance covers 1.6 s.
+std::string WrittenEvery(double gap, std::initializer_list<double> firsts)
 {
-    TestChart chart(0.4f);
-    for (int i = 0; i < count; ++i)
-    {
-        const float time = static_cast<float>(i) * gap;
-        chart.eventList.emplace_back(time, time + 0.1f, false, 0, i, true, TileType::Normal, 1);
-    }
-    for (int i = 0; i < spikesAtOnce; ++i)
-        chart.Spike(1, 0.2f);
+    std::string notes;
+    for (const double first : firsts)
+        for (int i = 0; i < 40; ++i)
+            notes += fmt::format(R"({}{{"StartTime": {:.2f}}})", notes.empty() ? "" : ",", first + i * gap);
+    return R"({"DurationNote": 0.1, "eventList": [)" + notes + "]}";
+}
+
+// Notes every half second, and spikes every `spikeGap` seconds for ten seconds, in a chart of 0.01 s slots.
+std::string TinySlotWithSpikes(float spikeGap)
+{
+    TestChart chart(0.01f);
+    for (int i = 0; i < 20; ++i)
+        chart.Note(0, TileType::Normal, 0.5f);
+    for (float time = 0; time < 10; time += spikeGap)
+        chart.obstacleList.push_back({time, 2});
     return ToJson<SongMusicDataModel>(chart);
 }
 
@@ -123,32 +171,64 @@ TEST_F(Level, ChartsThatNoCatCouldPlayAreRefused)
         {"two notes at one instant", Evenly(2, 0), false},
         {"notes 0.045 s apart", Evenly(20, 0.045f), false},
         {"notes 0.055 s apart", Evenly(20, 0.055f), true},
+        {"notes written 0.05 s apart, early and late in a song", WrittenEvery(0.05, {2, 1000, 3500}), true},
+        {"notes written 0.049 s apart", WrittenEvery(0.049, {2}), false},
         {"45 notes in sight", Evenly(45, 6.3f / 44), false},
         {"44 notes in sight", Evenly(100, 6.3f / 43), true},
         {"17 spikes in sight", Evenly(3, 1, 17), false},
         {"16 spikes in sight", Evenly(3, 1, 16), true},
+        // The run plays at no less than the floor, where the sight distance covers 1.6 s.
+        {"a tiny written duration under 17 spikes in sight", TinySlotWithSpikes(1.6f / 16.5f), false},
+        {"a tiny written duration under 16 spikes in sight", TinySlotWithSpikes(1.6f / 15.5f), true},
+        {"notes on the outermost lanes", ToJson<SongMusicDataModel>(TestChart().Notes({-3, 3, 0})), true},
+        {"a note beyond the right lane", ToJson<SongMusicDataModel>(TestChart().Notes({0, 3.05f})), false},
+        {"a note beyond the left lane", ToJson<SongMusicDataModel>(TestChart().Notes({-3.05f, 0})), false},
         {"a megabyte of spaces", R"({"DurationNote": 0.3, "eventList": [{}])" + std::string(1 << 20, ' ') + "}", false},
     };
     for (const auto& [name, text, isPlayable] : charts)
         EXPECT_EQ(static_cast<bool>(ReadChart(text, 0.1f)), isPlayable) << name;
 }
 
-// At the floor that ships, and at one that slows every song down.
-TEST_F(Level, EveryChartOfTheCatalogueIsPlayable)
+// What the song builder lays for every score at every difficulty, in `folder`.
+void BuildEveryChart(const std::string& folder)
+{
+    const std::string script =
+        std::filesystem::canonical(Use<Resources>().StorageFolder()).parent_path() / "tools/songs/charts.py";
+    const char* arguments[] = {"/usr/bin/python3", "-B", script.c_str(), folder.c_str(), nullptr};
+    pid_t process = 0;
+    ASSERT_EQ(posix_spawn(&process, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(process, &status, 0), process);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// At the floor that ships, and under one so slow that each is played at its own pace.
+TEST_F(Level, EveryChartOfTheCatalogueAndOfTheSongBuilderIsPlayable)
 {
     const auto& resources = Use<Resources>();
     std::vector<std::string> texts;
     for (const std::string& name : resources.List("Music", ".json"))
         texts.push_back(*resources.ReadBytes("Music/" + name + ".json"));
-    const FileSystem storage(resources.StorageFolder());
-    for (const auto& entry : std::filesystem::directory_iterator(resources.StorageFolder() + "/Music"))
-        if (entry.path().extension() == ".json")
-            texts.push_back(*storage.Read("Music/" + entry.path().filename().string()));
-
+    const auto readAll = [&texts](const std::string& folder) {
+        const FileSystem files(folder);
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".json")
+                texts.push_back(*files.Read(entry.path().filename().string()));
+    };
+    readAll(resources.StorageFolder() + "/Music");
     ASSERT_GE(texts.size(), 20u);
+    ASSERT_NO_FATAL_FAILURE(BuildEveryChart(m_folder.Path()));
+    readAll(m_folder.Path());
+    ASSERT_GE(texts.size(), 100u);
+
     for (const std::string& text : texts)
-        for (const float floor : {0.1f, 1.0f})
-            EXPECT_TRUE(ReadChart(text, floor)) << text.substr(0, 40) << " at " << floor;
+    {
+        const auto shipped = ReadChart(text, 0.1f);
+        ASSERT_TRUE(shipped) << text.substr(0, 60) << ": " << shipped.Error();
+        const auto slowed = ReadChartToPlay(text, 59);
+        ASSERT_TRUE(slowed) << text.substr(0, 60);
+        EXPECT_EQ(slowed->DurationNote, shipped->DurationNote) << text.substr(0, 60);
+    }
 }
 
 TEST_F(Level, StarsComeAtThirdsOfTheSong)
