@@ -13,7 +13,8 @@ using Zendrik::ListSongServersConfig;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const auto builtIn = *Engine::FromJson<GameConfigVersion>(Packaged("assets/GameConfigVersion.json"));
+    static const std::string builtInText = Packaged("assets/GameConfigVersion.json");
+    static const auto builtIn = *Engine::FromJson<GameConfigVersion>(builtInText);
     static const int builtInCatalogue =
         Engine::FromJson<ListSongServersConfig>(Packaged("assets/ListSongServers.json"))->Version;
     // The server's catalogue, told from the built-in one by its version.
@@ -38,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game.Game().Step(1);
     if (listed() != expected)
         Fail(fmt::format("the launch lists the catalogue of version {} in place of {}", listed(), expected));
+    // The server offers no more than the built-in data now: what the next launch lists, it has from the first.
+    game.Serve("GameConfigVersion.json", builtInText);
     game.RelaunchAtHome();
     if (listed() != expected)
         Fail(fmt::format("the next launch lists the catalogue of version {} in place of {}", listed(), expected));
