@@ -32,20 +32,19 @@ void SetAsideUnreadableProfile()
         ZKLog::LogError(renamed.Error());
 }
 
+} // namespace
+
 // Every profile that the game writes holds all its keys. A text with none of them is some other record, such as
 // another save file copied over this one, and reading it would give a blank profile.
-Result<UserDataModel> ReadProfile(const Result<std::string>& text)
+Result<UserDataModel> ProfileManager::ReadProfile(std::string_view text)
 {
-    if (!text)
-        return Failure{text.Error()};
     UserDataModel blank;
-    const std::vector<std::string> keys = JsonKeys(*text);
+    const std::vector<std::string> keys = JsonKeys(text);
     const auto isKey = [&keys](const Field& field) { return std::ranges::count(keys, field.Name) > 0; };
     if (!std::ranges::any_of(FieldsOf(blank), isKey))
         return Failure{"the profile holds none of its keys"};
-    return FromJson<UserDataModel>(*text);
+    return FromJson<UserDataModel>(text);
 }
-} // namespace
 
 void ProfileManager::Initialize()
 {
@@ -60,7 +59,8 @@ void ProfileManager::Initialize()
 
 void ProfileManager::LoadUserData()
 {
-    if (Result<UserDataModel> saved = ReadProfile(ZKGameConfig::SaveSetting().Load(GameDataFilePath::USER_DATA)))
+    const Result<std::string> text = ZKGameConfig::SaveSetting().Load(GameDataFilePath::USER_DATA);
+    if (Result<UserDataModel> saved = text ? ReadProfile(*text) : Failure{text.Error()})
     {
         UserData = *std::move(saved);
         return;

@@ -2,6 +2,7 @@
 // write carries all the changes of a moment, and during a run only the urgent ones cause a write.
 #pragma once
 
+#include "engine/Core/Result.h"
 #include "framework/GameData/SongDataModel.h"
 #include "framework/GameData/UserDataModel.h"
 #include "framework/Singleton/SingletonMono.h"
@@ -17,6 +18,7 @@ public:
     UserDataModel UserData;
 
     // The file (ProfileManager.cpp)
+    static Result<UserDataModel> ReadProfile(std::string_view text); // a saved profile, as a launch reads it
     void Initialize();
     void LoadUserData();
     void CreateNewUserData();

@@ -1,13 +1,19 @@
 #include "tests/Fuzz/FuzzGame.h"
 
+#include "engine/Net/Http.h"
+#include "engine/Scene/Scenes.h"
 #include "engine/Storage/Json.h"
 #include "engine/Storage/Paths.h"
+#include "engine/UI/Text.h"
 #include "framework/Manager/GameManager.h"
 #include "framework/Manager/ProfileManager.h"
 #include "framework/Manager/SceneID.h"
 #include "framework/Manager/ZKSceneManager.h"
+#include "framework/UI/UIPopUpNotification.h"
+#include "game/MainGame/Level/ChartReader.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <filesystem>
 #include <fstream>
@@ -90,11 +96,59 @@ bool FuzzGame::TryToPlay(int song, double seconds)
     return start.has_value();
 }
 
-bool FuzzGame::PlayCached(std::string_view chart, std::string_view audio, double seconds)
+bool FuzzGame::PlayCached(std::string_view chart, std::string_view audio, double seconds, int song)
 {
-    m_data.Write(CachedSong(".json"), chart);
+    m_data.Write(CachedSong(".json", song), chart);
+    m_data.Write(CachedSong(".ogg", song), audio);
+    return TryToPlay(song, seconds);
+}
+
+void FuzzGame::PlayChart(std::string_view chart, std::string_view audio, double seconds)
+{
+    // One that is no chart at all fails the loading scene, which drops it and offers to load it again or to go home;
+    // one that cannot be played is dropped and reported by the run, and its message leads home.
+    const auto isNotLoaded = [&] { return Game().Scene() == "LoadingScene" && FindButton("OnButtonBack"); };
+    const auto isReported = [&] {
+        const auto* notice = Engine::Use<Engine::Scenes>().Find<Zendrik::UIPopUpNotification>();
+        return !Game().PopUps().empty() && Game().PopUps().front() == "UI_PopUp_Notification" && notice &&
+               notice->m_txtTitle->Value == "Oops!";
+    };
+
+    const float minDuration = Zendrik::GameManager::Instance().RemoteConfigData().Gameplay_MinDuration;
+    const auto read = Zendrik::Tunefurs::ReadChart(chart, minDuration);
+    const std::string file = CachedSong(".json");
+    const std::optional<Engine::Vec2> reload = isNotLoaded() ? FindButton("OnButtonReload") : std::nullopt;
+    m_data.Write(file, chart);
     m_data.Write(CachedSong(".ogg"), audio);
-    return TryToPlay(SERVER_SONG, seconds);
+    // Trying again after a chart that was no chart is as a player would, and cheaper than a way home and back.
+    if (reload)
+        Game().Tap(*reload);
+    else if (!Game().Play(SERVER_SONG))
+        Fail("the server song cannot be played");
+    RunUntil([&] { return FindButton("OnButtonStartGame") || isReported() || (isNotLoaded() && !m_data.Has(file)); },
+             "a run, or a word on why there is none");
+
+    if (const auto start = FindButton("OnButtonStartGame"))
+    {
+        if (!read)
+            Fail("a chart that the reader refuses became a level: " + read.Error());
+        if (Engine::ToJson(Zendrik::GameManager::Instance().CurrentSongMusicData) != Engine::ToJson(*read))
+            Fail("the level was not built from the cached chart");
+        Game().Tap(*start);
+        Game().Steer(true);
+        Game().Step(seconds);
+        Game().Steer(false);
+        return GoHome();
+    }
+    if (read)
+        Fail(fmt::format("an accepted chart did not become a level, in the scene {} under {}", Game().Scene(),
+                         fmt::join(Game().PopUps(), ", ")));
+    if (!isReported())
+        return;
+    if (m_data.Has(file))
+        Fail(fmt::format("a chart refused as {} was kept in the cache", read.Error()));
+    Game().Tap(*FindButton("OnButtonClosePopUp"));
+    ArriveHome();
 }
 
 void FuzzGame::Serve(std::string_view file, std::string_view bytes)
@@ -107,16 +161,23 @@ void FuzzGame::Serve(std::string_view file, std::string_view bytes)
     m_server->Write(file, bytes);
 }
 
-std::string FuzzGame::CachedSong(std::string_view extension)
+std::string FuzzGame::CachedSong(std::string_view extension, int song)
 {
-    return "Music/" + Zendrik::GameManager::Instance().GetSongData(SERVER_SONG)->SongNameDownload +
-           std::string(extension);
+    return "Music/" + Zendrik::GameManager::Instance().GetSongData(song)->SongNameDownload + std::string(extension);
 }
 
 void FuzzGame::GoHome()
 {
     Zendrik::ZKSceneManager::Instance().LoadScene(Zendrik::SceneID::MenuHome);
+    ArriveHome();
+}
+
+void FuzzGame::ArriveHome()
+{
     RunUntil([&] { return Game().Scene() == "MenuHome"; }, "the home scene");
+    // Home plays the last song, and may fetch its chart: what the cache holds is left to the next input alone.
+    RunUntil([] { return !Engine::Use<Engine::Http>().IsTransferInFlight(); }, "the end of the downloads at home");
+    Game().StepFrame();
 }
 
 void FuzzGame::RunUntil(const std::function<bool()>& condition, std::string_view what, double seconds)

@@ -47,17 +47,21 @@ public:
     // a button to press. True if the run started.
     bool TryToPlay(int song, double seconds = 3);
 
-    // The server song's chart and audio are put in the cache, and it is played.
-    bool PlayCached(std::string_view chart, std::string_view audio, double seconds = 3);
+    // A server song's chart and audio are put in the cache, and it is played.
+    bool PlayCached(std::string_view chart, std::string_view audio, double seconds = 3, int song = SERVER_SONG);
 
-    // From wherever the game is, as the home button of the pause popup leads.
+    // Likewise: a chart that the reader accepts becomes the level, played for `seconds`, and the game goes home; one
+    // that it refuses is dropped from the cache, and the player is told and offered a way on.
+    void PlayChart(std::string_view chart, std::string_view audio, double seconds = 2);
+
+    // From wherever the game is, as the home button of the pause popup leads, until what home starts has settled.
     void GoHome();
 
     // A file of the storage server, which serves the songs of storage/ besides. It is used from the next launch.
     void Serve(std::string_view file, std::string_view bytes);
 
-    // The path in the data folder of the server song's chart (".json") or audio (".ogg").
-    std::string CachedSong(std::string_view extension);
+    // The path in the data folder of a server song's chart (".json") or audio (".ogg").
+    std::string CachedSong(std::string_view extension, int song = SERVER_SONG);
 
     // Runs frames until `condition` holds; after `seconds` of game time it is a hang.
     void RunUntil(const std::function<bool()>& condition, std::string_view what, double seconds = 20);
@@ -65,6 +69,8 @@ public:
     std::optional<Engine::Vec2> FindButton(std::string_view handler);
 
 private:
+    void ArriveHome();
+
     TemporaryFolder m_data;
     TemporaryFolder m_scratch;
     std::optional<TemporaryFolder> m_server;

@@ -1,21 +1,14 @@
-// A chart from the server. One that the reader accepts becomes a level, played for a few seconds by the steering
-// finger.
-#include "framework/Manager/GameManager.h"
-#include "game/MainGame/Level/ChartReader.h"
+// A chart from the server, in the cache. One that the reader accepts becomes the level, played for a few seconds by
+// the steering finger; one that it refuses is dropped and reported, and the player is offered a way on.
 #include "tests/Fuzz/FuzzGame.h"
 
 using namespace Fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static FuzzGame& game = FuzzGame::AtHome();
+    // Without a storage server, no download can put a real chart in the cache in place of the input.
+    static FuzzGame& game = FuzzGame::AtHome(R"({"ZKGameConfig": {"URLStorages": []}})");
     static const std::string audio = Packaged("assets/SoundFX/Continued.ogg");
-    const std::string_view chart = Text(data, size);
-    const float minDuration = Zendrik::GameManager::Instance().RemoteConfigData().Gameplay_MinDuration;
-    if (!Zendrik::Tunefurs::ReadChart(chart, minDuration))
-        return 0;
-    if (!game.PlayCached(chart, audio, 2))
-        Fail("an accepted chart did not become a level");
-    game.GoHome();
+    game.PlayChart(Text(data, size), audio);
     return 0;
 }
