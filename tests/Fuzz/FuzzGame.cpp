@@ -115,7 +115,7 @@ void FuzzGame::PlayChart(std::string_view chart, std::string_view audio, double 
     };
 
     const float minDuration = Zendrik::GameManager::Instance().RemoteConfigData().Gameplay_MinDuration;
-    const auto read = Zendrik::Tunefurs::ReadChart(chart, minDuration);
+    const auto read = Zendrik::Tunefurs::ReadChartToPlay(chart, minDuration);
     const std::string file = CachedSong(".json");
     const std::optional<Engine::Vec2> reload = isNotLoaded() ? FindButton("OnButtonReload") : std::nullopt;
     m_data.Write(file, chart);
