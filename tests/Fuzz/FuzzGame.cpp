@@ -90,9 +90,7 @@ bool FuzzGame::TryToPlay(int song, double seconds)
     const auto start = FindButton("OnButtonStartGame");
     if (start)
         Game().Tap(*start);
-    Game().Steer(true);
-    Game().Step(seconds);
-    Game().Steer(false);
+    SteerFor(seconds);
     return start.has_value();
 }
 
@@ -135,9 +133,7 @@ void FuzzGame::PlayChart(std::string_view chart, std::string_view audio, double 
         if (Engine::ToJson(Zendrik::GameManager::Instance().CurrentSongMusicData) != Engine::ToJson(*read))
             Fail("the level was not built from the cached chart");
         Game().Tap(*start);
-        Game().Steer(true);
-        Game().Step(seconds);
-        Game().Steer(false);
+        SteerFor(seconds);
         return GoHome();
     }
     if (read)
@@ -149,6 +145,13 @@ void FuzzGame::PlayChart(std::string_view chart, std::string_view audio, double 
         Fail(fmt::format("a chart refused as {} was kept in the cache", read.Error()));
     Game().Tap(*FindButton("OnButtonClosePopUp"));
     ArriveHome();
+}
+
+void FuzzGame::SteerFor(double seconds)
+{
+    Game().Steer(true);
+    Game().Step(seconds);
+    Game().Steer(false);
 }
 
 void FuzzGame::Serve(std::string_view file, std::string_view bytes)

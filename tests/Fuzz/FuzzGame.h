@@ -70,6 +70,7 @@ public:
 
 private:
     void ArriveHome();
+    void SteerFor(double seconds); // with the finger that follows the notes
 
     TemporaryFolder m_data;
     TemporaryFolder m_scratch;

@@ -24,6 +24,13 @@ constexpr float LONGEST_SONG = 3600;
 constexpr float FURTHEST_SIDEWAYS = 100;
 static_assert(LONGEST_SONG < 4096, "the precision of the times that CLOSEST_NOTES_READ allows for");
 
+// The floor on the note duration that ships, under which no chart is weighed, whatever the remote one says.
+float BuiltInMinDuration()
+{
+    static const float minimum = RemoteConfigDataModel().Gameplay_MinDuration;
+    return minimum;
+}
+
 // False for not-a-number too.
 bool IsBetween(float value, float low, float high)
 {
@@ -77,7 +84,7 @@ std::ptrdiff_t MostWithin(const std::vector<float>& times, float span)
 Result<> CheckCrowding(const SongMusicDataModel& chart)
 {
     const TF_GameConfig& config = TF_GameConfig::Instance();
-    const float slot = std::max(chart.DurationNote, RemoteConfigDataModel().Gameplay_MinDuration);
+    const float slot = std::max(chart.DurationNote, BuiltInMinDuration());
     const float secondsInSight = config.SightDistance / config.SizeNoteZ * slot;
 
     std::vector<float> times;
@@ -133,10 +140,9 @@ Result<SongMusicDataModel> ReadChart(std::string_view text, float minDuration)
 Result<SongMusicDataModel> ReadChartToPlay(std::string_view text, float remoteMinimum)
 {
     Result<SongMusicDataModel> chart = ReadChart(text, remoteMinimum);
-    const float builtInMinimum = RemoteConfigDataModel().Gameplay_MinDuration;
-    if (chart || remoteMinimum == builtInMinimum)
+    if (chart || remoteMinimum == BuiltInMinDuration())
         return chart;
-    chart = ReadChart(text, builtInMinimum);
+    chart = ReadChart(text, BuiltInMinDuration());
     if (chart)
         Log::Warning(fmt::format("The remote minimum note duration {} does not suit this chart", remoteMinimum));
     return chart;

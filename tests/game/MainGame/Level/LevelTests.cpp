@@ -70,6 +70,15 @@ TEST_F(Level, TheNoteDurationIsRaisedToTheFloor)
     EXPECT_FLOAT_EQ(chart->TilePerSecond, 10);
 }
 
+// A chart of the tables below, by the name under which a failure is told, with what is expected of it.
+template <typename Outcome>
+struct ChartCase
+{
+    const char* Name;
+    std::string Text;
+    Outcome Expected;
+};
+
 // Notes every `gap` seconds, in a chart of `slot` seconds: at 0.4, the sight distance covers 6.4 s.
 std::string Evenly(int count, float gap, int spikesAtOnce = 0, float slot = 0.4f)
 {
@@ -86,20 +95,20 @@ std::string Evenly(int count, float gap, int spikesAtOnce = 0, float slot = 0.4f
 
 TEST_F(Level, ARemoteFloorUnderWhichAChartCrowdsTheRoadIsPassedOverForIt)
 {
-    const struct
+    struct Durations
     {
-        const char* Name;
-        std::string Text;
         float RemoteFloor;
         float Played;
-    } charts[] = {
-        {"a sparse chart under a slow floor", Evenly(5, 10, 0, 0.2f), 2, 2},
-        {"a dense chart under a slow floor", Evenly(3000, 0.055f, 0, 0.1f), 59, 0.1f},
-        {"a dense chart under a floor that cannot be meant", Evenly(3000, 0.055f, 0, 0.1f), 1e30f, 0.1f},
-        {"a dense chart written faster than the built-in floor", Evenly(3000, 0.055f, 0, 0.01f), 59, 0.1f},
     };
-    for (const auto& [name, text, floor, played] : charts)
+    const ChartCase<Durations> charts[] = {
+        {"a sparse chart under a slow floor", Evenly(5, 10, 0, 0.2f), {2, 2}},
+        {"a dense chart under a slow floor", Evenly(3000, 0.055f, 0, 0.1f), {59, 0.1f}},
+        {"a dense chart under a floor that cannot be meant", Evenly(3000, 0.055f, 0, 0.1f), {1e30f, 0.1f}},
+        {"a dense chart written faster than the built-in floor", Evenly(3000, 0.055f, 0, 0.01f), {59, 0.1f}},
+    };
+    for (const auto& [name, text, durations] : charts)
     {
+        const auto [floor, played] = durations;
         const auto chart = ReadChartToPlay(text, floor);
         ASSERT_TRUE(chart) << name << ": " << chart.Error();
         EXPECT_FLOAT_EQ(chart->DurationNote, played) << name;
@@ -162,12 +171,7 @@ std::string TinySlotWithSpikes(float spikeGap)
 
 TEST_F(Level, ChartsThatNoCatCouldPlayAreRefused)
 {
-    const struct
-    {
-        const char* Name;
-        std::string Text;
-        bool IsPlayable;
-    } charts[] = {
+    const ChartCase<bool> charts[] = {
         {"two notes at one instant", Evenly(2, 0), false},
         {"notes 0.045 s apart", Evenly(20, 0.045f), false},
         {"notes 0.055 s apart", Evenly(20, 0.055f), true},
