@@ -42,22 +42,27 @@ void CatMovementController::OnDisable()
 void CatMovementController::Init()
 {
     const RemoteConfigDataModel& remote = GameManager::Instance().RemoteConfigData();
-    const CatMovementConfig& config = CatMovementConfig::Instance();
     m_playerSpeed = remote.PlayerSpeed2;
     m_playerSpeedAccelerate = remote.PlayerSpeedAccelerate;
     m_isNewMove = remote.NewMove == 1;
-    const bool isNewRange = remote.VersionRangeMove != 0;
-    const float left = isNewRange ? config.LeftLimitNew : config.LeftLimit;
-    const float right = isNewRange ? config.RightLimitNew : config.RightLimit;
-    // The remote value widens or narrows the road. One that would close it, or more than double it, is a mistake.
-    float range = remote.RangeAddToPlayerPos;
-    if (!(std::abs(range) < (right - left) / 2))
-        range = RemoteConfigDataModel().RangeAddToPlayerPos;
-    m_leftLimit = left - range;
-    m_rightLimit = right + range;
+    // The chart may have asked for other limits already.
+    if (!m_hasChartReach)
+        SetLimits(ReachFor(remote));
     m_targetPosition = PosTrans();
     m_canMove = true;
     IsRunning = false;
+}
+
+void CatMovementController::KeepWithin(CatReach reach)
+{
+    m_hasChartReach = true;
+    SetLimits(reach);
+}
+
+void CatMovementController::SetLimits(CatReach reach)
+{
+    m_leftLimit = reach.Left;
+    m_rightLimit = reach.Right;
 }
 
 void CatMovementController::Update()

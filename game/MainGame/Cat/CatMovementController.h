@@ -6,6 +6,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Tween/Tween.h"
 #include "framework/Observer/TunefursEventID.h"
+#include "game/MainGame/Cat/CatReach.h"
 
 namespace Engine
 {
@@ -22,6 +23,8 @@ public:
     bool IsRunning = false;            // out of the picture, after the last coin
 
     void Init();
+    // The limits under which the loaded chart can be followed, in place of those of the remote values.
+    void KeepWithin(CatReach reach);
     GameObject& Trans() const { return Object(); }
     Vec3 PosTrans() const { return Object().Local.Position; }
     Vec3 TargetPosition() const { return m_targetPosition; }
@@ -58,6 +61,7 @@ private:
     void Update() override;
 
     void OnActivePopUp(PopUpActivity activity) { m_canMove = activity.canClick; }
+    void SetLimits(CatReach reach);
     void MoveTo(Vec3 position);
     void Drag();
     float DragByDistance(float pixels) const;
@@ -72,6 +76,7 @@ private:
     float m_playerSpeedAccelerate = 0;
     float m_leftLimit = 0;
     float m_rightLimit = 0;
+    bool m_hasChartReach = false;
     Vec3 m_targetPosition{0};
 
     Touch m_touch{};

@@ -6,6 +6,7 @@
 #include "game/MainGame/Level/LevelLoader.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Level/TF_LevelEditorConfig.h"
+#include "game/MainGame/Run/Contacts.h"
 
 #include <fmt/core.h>
 
@@ -24,7 +25,7 @@ constexpr float LONGEST_SONG = 3600;
 constexpr float FURTHEST_SIDEWAYS = 100;
 static_assert(LONGEST_SONG < 4096, "the precision of the times that CLOSEST_NOTES_READ allows for");
 
-// The floor on the note duration that ships, under which no chart is weighed, whatever the remote one says.
+// The floor on the note duration that ships, under which no chart is played, whatever the remote one says.
 float BuiltInMinDuration()
 {
     static const float minimum = RemoteConfigDataModel().Gameplay_MinDuration;
@@ -80,12 +81,11 @@ std::ptrdiff_t MostWithin(const std::vector<float>& times, float span)
     return most;
 }
 
-// At the note duration that the run plays, and at no less than the built-in floor, which a remote one may lower.
+// At the note duration that the run plays.
 Result<> CheckCrowding(const SongMusicDataModel& chart)
 {
     const TF_GameConfig& config = TF_GameConfig::Instance();
-    const float slot = std::max(chart.DurationNote, BuiltInMinDuration());
-    const float secondsInSight = config.SightDistance / config.SizeNoteZ * slot;
+    const float secondsInSight = config.SightDistance / config.SizeNoteZ * chart.DurationNote;
 
     std::vector<float> times;
     std::ranges::transform(chart.eventList, std::back_inserter(times), &EventNoteData::StartTime);
@@ -97,6 +97,47 @@ Result<> CheckCrowding(const SongMusicDataModel& chart)
     std::ranges::sort(times);
     if (MostWithin(times, secondsInSight) > MOST_SPIKES_IN_SIGHT)
         return Failure{"it crowds more spikes into sight than a step can hold"};
+    return {};
+}
+
+// From the start, the road before the first note passes at the speed of the run.
+float LeadIn(const SongMusicDataModel& chart)
+{
+    const float speed = TF_GameConfig::Instance().SizeNoteZ / chart.DurationNote;
+    return LevelLoader::CalculateStartNotePositionZ(chart.eventList.front()) / speed;
+}
+
+// Their boxes overlap sideways.
+float CatchReach(const TileData& tile)
+{
+    return (CAT_WIDTH + (tile.type == TileType::ColorFul ? GATE_WIDTH : FISH_WIDTH)) / 2;
+}
+
+// Follows the places where the cat can be as it meets each fish. From any place between `low` and `high`, the steps
+// between two fish take it at most (1 - 2^-steps) of the way to either limit; of what it can reach, it must be within
+// reach of the next fish. Chart time passes at the pace of play before endless play speeds it up.
+Result<> CheckFollowable(const SongMusicDataModel& chart, CatReach reach)
+{
+    const std::vector<ZoneFlags> zones = LevelLoader::ZonesOfNotes(chart);
+    double low = reach.Left;
+    double high = reach.Right;
+    for (std::size_t i = 0; i < zones.size(); ++i)
+    {
+        const EventNoteData& note = chart.eventList[i];
+        if (i > 0)
+        {
+            const double gap = double{note.StartTime} - chart.eventList[i - 1].StartTime;
+            const int steps = static_cast<int>(std::min(gap * STEERING_STEPS_PER_SECOND, 64.0));
+            const double remaining = std::ldexp(1.0, -steps);
+            low = reach.Left + (low - reach.Left) * remaining;
+            high = reach.Right - (reach.Right - high) * remaining;
+        }
+        const TileData tile(note, 0, zones[i]);
+        low = std::max(low, double{tile.FishPosX()} - CatchReach(tile));
+        high = std::min(high, double{tile.FishPosX()} + CatchReach(tile));
+        if (!(low < high))
+            return Failure{fmt::format("the cat cannot reach its fish at {:.3f} s", note.StartTime)};
+    }
     return {};
 }
 
@@ -117,6 +158,10 @@ Result<> CheckPlayable(const SongMusicDataModel& chart)
         return Failure{"its notes are closer together than a cat can take them"};
     if (LevelLoader::CalculateStartNotePositionZ(chart.eventList.front()) <= 0)
         return Failure{"its first note would lie behind the cat"};
+    if (!(LeadIn(chart) <= LONGEST_LEAD_IN))
+        return Failure{"its first fish would be too long in coming"};
+    if (const Result<> followable = CheckFollowable(chart, ReachFor(RemoteConfigDataModel())); !followable)
+        return followable;
     return CheckCrowding(chart);
 }
 } // namespace
@@ -128,7 +173,7 @@ Result<SongMusicDataModel> ReadChart(std::string_view text, float minDuration)
     Result<SongMusicDataModel> chart = FromJson<SongMusicDataModel>(text);
     if (!chart)
         return chart;
-    chart->DurationNote = std::max(chart->DurationNote, minDuration);
+    chart->DurationNote = std::max({chart->DurationNote, minDuration, BuiltInMinDuration()});
     if (const Result<> playable = CheckPlayable(*chart); !playable)
         return Failure{playable.Error()};
     chart->TilePerSecond = 1 / chart->DurationNote;
@@ -140,11 +185,21 @@ Result<SongMusicDataModel> ReadChart(std::string_view text, float minDuration)
 Result<SongMusicDataModel> ReadChartToPlay(std::string_view text, float remoteMinimum)
 {
     Result<SongMusicDataModel> chart = ReadChart(text, remoteMinimum);
-    if (chart || remoteMinimum == BuiltInMinDuration())
+    if (chart || !(remoteMinimum > BuiltInMinDuration()))
         return chart;
     chart = ReadChart(text, BuiltInMinDuration());
     if (chart)
         Log::Warning(fmt::format("The remote minimum note duration {} does not suit this chart", remoteMinimum));
     return chart;
+}
+
+CatReach ReachToPlay(const SongMusicDataModel& chart, const RemoteConfigDataModel& remote)
+{
+    const CatReach remoteReach = ReachFor(remote);
+    if (CheckFollowable(chart, remoteReach))
+        return remoteReach;
+    Log::Warning(fmt::format("The remote limits {} to {} of the cat do not suit this chart", remoteReach.Left,
+                             remoteReach.Right));
+    return ReachFor(RemoteConfigDataModel());
 }
 } // namespace Zendrik::Tunefurs

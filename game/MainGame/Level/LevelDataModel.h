@@ -32,6 +32,9 @@ struct TileData : BaseTileData, ZoneFlags
     {
     }
 
+    // Where the road lays its fish sideways: a colourful gate and the way into a blank road lie in the middle.
+    float FishPosX() const { return type == TileType::ColorFul || isFirstNoteInBlankRoad ? 0 : posX; }
+
     EventNoteData eventNoteData;
     TileType type;
     float startTime;

@@ -2,6 +2,8 @@
 
 #include "framework/Manager/GameManager.h"
 #include "framework/Sound/SoundManager.h"
+#include "game/MainGame/Cat/CatController.h"
+#include "game/MainGame/Cat/CatMovementController.h"
 #include "game/MainGame/Level/ChartReader.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Run/SpeedGameController.h"
@@ -19,23 +21,12 @@ LevelLoader::Zones Sorted(LevelLoader::Zones zones)
 
 std::vector<TileData> LayNotes(const SongMusicDataModel& chart)
 {
-    LevelLoader::Zones blanks = Sorted(chart.blankRoads);
-    LevelLoader::Zones characters = Sorted(chart.characterRoads);
-    bool isInBlank = false;
-    bool isInCharacter = false;
-
+    const std::vector<ZoneFlags> zones = LevelLoader::ZonesOfNotes(chart);
     std::vector<TileData> tiles;
-    for (const EventNoteData& note : chart.eventList)
+    for (std::size_t i = 0; i < zones.size(); ++i)
     {
-        // In this order: the in-zone test of each kind may use its zone up.
-        const ZoneFlags zones{
-            .isFirstNoteInBlankRoad = LevelLoader::IsFirstNoteInBlankRoad(blanks, note),
-            .isInBlankRoad = LevelLoader::CheckInBlankRoad(blanks, note, isInBlank),
-            .isFirstNoteInCharacterRoad = LevelLoader::IsFirstNoteInBlankRoad(characters, note),
-            .isEndNoteInCharacterRoad = LevelLoader::IsEndNoteInBlankRoad(characters, note),
-            .isInCharacterRoad = LevelLoader::CheckInBlankRoad(characters, note, isInCharacter),
-        };
-        tiles.emplace_back(note, LevelLoader::CalculateNotePositionZ(note.StartTime), zones);
+        const EventNoteData& note = chart.eventList[i];
+        tiles.emplace_back(note, LevelLoader::CalculateNotePositionZ(note.StartTime), zones[i]);
     }
     return tiles;
 }
@@ -49,12 +40,36 @@ Result<> LevelLoader::LoadLevel()
     if (!chart)
         return Failure{chart.Error()};
 
+    if (CatController* cat = gamePlay->cat.Get())
+        cat->mover->KeepWithin(ReachToPlay(*chart, game.RemoteConfigData()));
     game.CurrentSongMusicData = *chart;
     TF_GamePlay::SECOND_PER_TILE = chart->DurationNote;
     TF_GamePlay::TimeAllSong = chart->eventList.back().EndTime;
     SpeedGameController::CurrentRunSpeed = chart->TilePerSecond * TF_GameConfig::Instance().SizeNoteZ;
     gamePlay->OnLoadSongCompleted(BuildLevel(*chart));
     return {};
+}
+
+std::vector<ZoneFlags> LevelLoader::ZonesOfNotes(const SongMusicDataModel& chart)
+{
+    Zones blanks = Sorted(chart.blankRoads);
+    Zones characters = Sorted(chart.characterRoads);
+    bool isInBlank = false;
+    bool isInCharacter = false;
+
+    std::vector<ZoneFlags> flags;
+    for (const EventNoteData& note : chart.eventList)
+    {
+        // In this order: the in-zone test of each kind may use its zone up.
+        flags.push_back({
+            .isFirstNoteInBlankRoad = IsFirstNoteInBlankRoad(blanks, note),
+            .isInBlankRoad = CheckInBlankRoad(blanks, note, isInBlank),
+            .isFirstNoteInCharacterRoad = IsFirstNoteInBlankRoad(characters, note),
+            .isEndNoteInCharacterRoad = IsEndNoteInBlankRoad(characters, note),
+            .isInCharacterRoad = CheckInBlankRoad(characters, note, isInCharacter),
+        });
+    }
+    return flags;
 }
 
 LevelDataModel LevelLoader::BuildLevel(const SongMusicDataModel& chart)

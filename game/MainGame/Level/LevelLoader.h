@@ -26,6 +26,9 @@ public:
     // Lays a playable chart out at the current speed.
     static LevelDataModel BuildLevel(const SongMusicDataModel& chart);
 
+    // The zones that each note of the chart lies in, in chart order.
+    static std::vector<ZoneFlags> ZonesOfNotes(const SongMusicDataModel& chart);
+
     // At the speed of the moment, and without the offset of an endless round.
     static float CalculateNotePositionZ(float startTime);
     static float CalculateStartNotePositionZ(const EventNoteData& firstNote);

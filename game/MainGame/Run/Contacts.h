@@ -34,6 +34,8 @@ inline constexpr std::string_view PLAYER_TAG = "Player";
 // they meet exactly as the object passes z = 0, which is its moment in the song.
 inline constexpr float CAT_HALF_DEPTH = 0.25f;
 inline constexpr float CAT_WIDTH = 0.6f;
+inline constexpr float FISH_WIDTH = 1.3f; // wider than a cushion, so that whoever lands on one has its fish too
+inline constexpr float GATE_WIDTH = 8;    // of a colourful note, across the road
 
 // No jump clears it, so only the cat's lateral position decides what it meets.
 inline constexpr float CONTACT_HEIGHT = 12;

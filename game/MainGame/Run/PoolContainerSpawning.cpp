@@ -160,8 +160,7 @@ const Template& PoolContainer::GetFishToSpawn(const TileData& tileData)
 
 NoteFish& PoolContainer::CreateNoteFish(TileData& tileData, const TileData* nextTileData)
 {
-    const bool isCentred = tileData.type == TileType::ColorFul || tileData.isFirstNoteInBlankRoad;
-    const Vec3 position(isCentred ? 0 : tileData.posX, 0, tileData.posZ());
+    const Vec3 position(tileData.FishPosX(), 0, tileData.posZ());
     const bool isFirst = std::exchange(m_nextNoteStartsMusic, false) || numTileGenerated == 0;
     const bool isLast = ++numTileGenerated == noteCount;
 

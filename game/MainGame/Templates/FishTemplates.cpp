@@ -13,10 +13,7 @@ namespace
 {
 using namespace RoadPaint;
 
-// Wider than a cushion, so that whoever lands on one has its fish too.
-constexpr float FISH_WIDTH = 1.3f;
 constexpr float FISH_DEPTH = 0.45f;
-constexpr float GATE_WIDTH = 8;
 constexpr float GATE_RADIUS = 3.75f;
 constexpr float GATE_LEGS = 2.7f; // so that the camera passes under it, and it hides none of the road
 constexpr Color SCALES = Color::Hex(0xFFE03D);

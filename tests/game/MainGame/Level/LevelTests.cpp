@@ -10,6 +10,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -102,6 +103,17 @@ TEST_F(Level, ARemoteFloorUnderWhichAChartCrowdsTheRoadIsPassedOverForIt)
     };
     const ChartCase<Durations> charts[] = {
         {"a sparse chart under a slow floor", Evenly(5, 10, 0, 0.2f), {2, 2}},
+        {"a sparse chart under a floor that keeps its first fish away", Evenly(40, 20, 0, 0.3f), {59, 0.3f}},
+        // Played at any of these, a fish would be in sight for under a tenth of a second.
+        {"a chart written faster than the built-in floor under a floor of 0.01",
+         Evenly(9, 0.4f, 0, 0.01f),
+         {0.01f, 0.1f}},
+        {"a chart written faster than the built-in floor under a floor of 0", Evenly(9, 0.4f, 0, 0.01f), {0, 0.1f}},
+        {"a chart written faster than the built-in floor under a floor of -1", Evenly(9, 0.4f, 0, 0.01f), {-1, 0.1f}},
+        {"a chart written faster than the built-in floor under a tiny floor",
+         Evenly(9, 0.4f, 0, 0.01f),
+         {1e-30f, 0.1f}},
+        {"a chart written faster than the built-in floor under no floor", Evenly(9, 0.4f, 0, 0.01f), {NAN, 0.1f}},
         {"a dense chart under a slow floor", Evenly(3000, 0.055f, 0, 0.1f), {59, 0.1f}},
         {"a dense chart under a floor that cannot be meant", Evenly(3000, 0.055f, 0, 0.1f), {1e30f, 0.1f}},
         {"a dense chart written faster than the built-in floor", Evenly(3000, 0.055f, 0, 0.01f), {59, 0.1f}},
@@ -114,6 +126,32 @@ TEST_F(Level, ARemoteFloorUnderWhichAChartCrowdsTheRoadIsPassedOverForIt)
         EXPECT_FLOAT_EQ(chart->DurationNote, played) << name;
     }
     EXPECT_FALSE(ReadChartToPlay(Evenly(20, 0.045f, 0, 0.1f), 59));
+}
+
+TEST_F(Level, RemoteLimitsThatKeepTheCatFromAFishArePassedOverForTheChart)
+{
+    const auto ode = FromJson<SongMusicDataModel>(*Use<Resources>().ReadBytes("Music/OdeToJoy.json"));
+    ASSERT_TRUE(ode);
+    const SongMusicDataModel outermost = TestChart().Notes({-3, 3, 0});
+    // The cat meets a fish up to 0.95 to either side, and goes 1.5 to either side with the remote range added.
+    const struct
+    {
+        const char* Name;
+        const SongMusicDataModel& Chart;
+        Zendrik::RemoteConfigDataModel Remote;
+        CatReach Played;
+    } cases[] = {
+        {"a song out to 1.3 under a range of -1.4", *ode, {.RangeAddToPlayerPos = -1.4f}, {-2.3f, 2.3f}},
+        {"a song out to 1.3 under a range of -0.5", *ode, {.RangeAddToPlayerPos = -0.5f}, {-1, 1}},
+        {"the outermost lanes under a range of 0", outermost, {.RangeAddToPlayerPos = 0}, {-2.3f, 2.3f}},
+        {"the outermost lanes under the other limits", outermost, {.VersionRangeMove = 1}, {-2.2f, 2.2f}},
+    };
+    for (const auto& [name, chart, remote, played] : cases)
+    {
+        const CatReach reach = ReachToPlay(chart, remote);
+        EXPECT_FLOAT_EQ(reach.Left, played.Left) << name;
+        EXPECT_FLOAT_EQ(reach.Right, played.Right) << name;
+    }
 }
 
 // The road lays spikes in the order of the list, so one listed late would spring up just ahead of the cat.
@@ -136,7 +174,7 @@ TEST_F(Level, ImpossibleChartsAreRefused)
              "",
              R"({"eventList": [)",
              R"({"DurationNote": 0.3})",
-             R"({"eventList": [{}]})",
+             R"({"DurationNote": 61, "eventList": [{}]})",
              R"({"DurationNote": 1e30, "eventList": [{}]})",
              R"({"DurationNote": 0.3, "eventList": [{}, {"StartTime": 1e30}]})",
              R"({"DurationNote": 0.3, "eventList": [{"StartTime": -1}]})",
@@ -156,6 +194,15 @@ std::string WrittenEvery(double gap, std::initializer_list<double> firsts)
         for (int i = 0; i < 40; ++i)
             notes += fmt::format(R"({}{{"StartTime": {:.2f}}})", notes.empty() ? "" : ",", first + i * gap);
     return R"({"DurationNote": 0.1, "eventList": [)" + notes + "]}";
+}
+
+// Forty notes `gap` apart, at `left` and `right` in turn, those at `right` of the `rightType`.
+std::string Alternately(float left, float right, float gap, TileType rightType = TileType::Normal)
+{
+    TestChart chart(0.1f);
+    for (int i = 0; i < 40; ++i)
+        chart.Note(i % 2 ? right : left, i % 2 ? rightType : TileType::Normal, gap);
+    return ToJson<SongMusicDataModel>(chart);
 }
 
 // Notes every half second, and spikes every `spikeGap` seconds for ten seconds, in a chart of 0.01 s slots.
@@ -185,6 +232,19 @@ TEST_F(Level, ChartsThatNoCatCouldPlayAreRefused)
         {"a tiny written duration under 17 spikes in sight", TinySlotWithSpikes(1.6f / 16.5f), false},
         {"a tiny written duration under 16 spikes in sight", TinySlotWithSpikes(1.6f / 15.5f), true},
         {"notes on the outermost lanes", ToJson<SongMusicDataModel>(TestChart().Notes({-3, 3, 0})), true},
+        {"a note slot of a minute", Evenly(20, 0.5f, 0, 60), false},
+        {"a first note an hour long", R"({"DurationNote": 0.1, "eventList": [{"StartTime": 2, "EndTime": 3600}]})",
+         false},
+        // Its first fish comes (FirstRestDistance + 0.1 s of SizeNoteZ) at the road's speed after the start.
+        {"a first fish 9.6 s after the start", Evenly(20, 3, 0, 2.5f), true},
+        {"a first fish 10.4 s after the start", Evenly(20, 3, 0, 2.7f), false},
+        // At 60 steps a second, the cat takes five to cross from one outermost lane to the other.
+        {"the outermost lanes in turn, 0.05 s apart", Alternately(-3, 3, 0.05f), false},
+        {"the outermost lanes in turn, 0.0667 s apart", Alternately(-3, 3, 0.0667f), false},
+        {"the outermost lanes in turn, 0.084 s apart", Alternately(-3, 3, 0.084f), true},
+        {"the next lane but one in turn, 0.05 s apart", Alternately(-1, 1, 0.05f), true},
+        {"a colourful gate, across the road, 0.05 s after the outermost lane",
+         Alternately(-3, 3, 0.05f, TileType::ColorFul), true},
         {"a note beyond the right lane", ToJson<SongMusicDataModel>(TestChart().Notes({0, 3.05f})), false},
         {"a note beyond the left lane", ToJson<SongMusicDataModel>(TestChart().Notes({-3.05f, 0})), false},
         {"a megabyte of spaces", R"({"DurationNote": 0.3, "eventList": [{}])" + std::string(1 << 20, ' ') + "}", false},
