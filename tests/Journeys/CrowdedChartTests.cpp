@@ -45,6 +45,10 @@ std::vector<Crowd> Crowds()
     std::string spikeEveryHundredth;
     for (int i = 0; i < 1'800; ++i)
         spikeEveryHundredth += (i ? "," : "") + fmt::format(R"({{"StartTime": {:.4f}, "PosX": 2}})", i * 0.0107);
+    std::string inTurn;
+    for (int i = 0; i < 40; ++i)
+        inTurn += fmt::format(R"({}{{"IsMainNote": true, "StartTime": {:.2f}, "PosX": {}}})", i ? "," : "", i * 0.05,
+                              i % 2 ? 3 : -3);
     return {
         {"a tiny note duration under a spike every hundredth of a second",
          Chart(NotesAt(40, 0.5f), spikeEveryHundredth, "0.01")},
@@ -53,6 +57,9 @@ std::vector<Crowd> Crowds()
         {"a note every sixteenth of a second", Chart(NotesAt(1'000, 0.0625f))},
         {"ten thousand spikes at one instant", Chart(NotesAt(20, 0.5f), spikes)},
         {"three hundred thousand notes in half a minute", Chart(NotesAt(300'000, 0.0001f, R"(,"PosX":0.5)"))},
+        {"a note slot of a minute, with its first fish four minutes away", Chart(NotesAt(20, 0.5f), "", "60")},
+        {"a first note an hour long", Chart(R"({"StartTime": 2, "EndTime": 3600})")},
+        {"the outermost lanes in turn, 0.05 s apart", Chart(inTurn)},
     };
 }
 
@@ -144,6 +151,19 @@ TEST_F(SlowRemoteFloor, LeavesARealSongAtItsOwnPace)
     StartSteering();
     EXPECT_FLOAT_EQ(Speed(), TF_GameConfig::Instance().SizeNoteZ / chart->DurationNote);
     ASSERT_TRUE(Progresses(20, chart->eventList[19].StartTime + 3));
+}
+
+// Played at 59 s a note, its first fish would come four minutes after the start.
+TEST_F(SlowRemoteFloor, LeavesASparseChartItsFirstFishWithinSeconds)
+{
+    TestChart chart(0.3f);
+    for (int i = 0; i < 40; ++i)
+        chart.Note(0, Type::Normal, 20);
+    Open(ToJson<SongMusicDataModel>(chart), {0});
+    EXPECT_FALSE(IsShown("UI_PopUp_Notification"));
+    StartSteering();
+    EXPECT_FLOAT_EQ(Speed(), TF_GameConfig::Instance().SizeNoteZ / 0.3f);
+    ASSERT_TRUE(Progresses(1, LONGEST_LEAD_IN));
 }
 
 TEST_F(SlowRemoteFloor, PutsNoMoreOfADenseChartOnTheRoadThanFitsInSight)
