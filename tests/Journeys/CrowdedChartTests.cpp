@@ -184,15 +184,25 @@ TEST_F(SlowRemoteFloor, PutsNoMoreOfADenseChartOnTheRoadThanFitsInSight)
     EXPECT_LE(most, MOST_NOTES_IN_SIGHT);
 }
 
-// Notes as close as a chart may hold them, at endless play's top speed, in steps as long as a step may be.
+// Notes as close as a chart may hold them, at endless play's top speed, in steps as long as a step may be. Late in a
+// song, where single precision is coarsest, notes written the shortest gap apart may be read 204 steps of 2^-12 s
+// apart: a step at top speed then brings a little more than four of them within reach, and a road that spawned no
+// more than four a step would fall ever further behind.
 TEST_F(RunJourney, AtTheTopEndlessSpeedTheClosestNotesAllComeOnTheRoadInTime)
 {
     m_options.Fps = 50;
     GoHome();
-    TestChart chart(0.1f);
-    for (int i = 0; i < 40; ++i)
-        chart.Note(0, i % 4 == 1 ? Type::ColorFul : Type::Normal, SHORTEST_NOTE_GAP);
-    OpenEndless(chart);
+    constexpr double GAP = 204.0 / 4096;
+    std::string notes;
+    for (int i = 0; i < 4'000; ++i)
+        notes += fmt::format(R"({}{{"IsMainNote": true, "StartTime": {:.10f}, "EndTime": {:.10f}, "TileType": {}}})",
+                             i ? "," : "", 2100 + i * GAP, 2100.1 + i * GAP, i % 4 == 1 ? 5 : 1);
+    const std::string text = R"({"DurationNote": 0.1, "eventList": [)" + notes + "]}";
+    const auto chart = ReadChart(text, 0.1f);
+    ASSERT_TRUE(chart) << chart.Error();
+    ASSERT_LT(double{chart->eventList[1].StartTime} - chart->eventList[0].StartTime, SHORTEST_NOTE_GAP);
+    Profile().SaveSongDataMusic({.SongID = SONG_ID, .HighStar = 3});
+    Open(text, {0});
     StartSteering();
 
     // Seconds before the cat meets it, for each fish as it comes on the road.
@@ -217,7 +227,7 @@ TEST_F(RunJourney, AtTheTopEndlessSpeedTheClosestNotesAllComeOnTheRoadInTime)
             return Speed() == top || !Record::IsPlaying();
         },
         60));
-    for (int frame = 0; frame < 5 * 50 && Record::IsPlaying(); ++frame)
+    for (int frame = 0; frame < 20 * 50 && Record::IsPlaying() && Record::RoundCount == 1; ++frame)
     {
         Game().StepFrame();
         watch();
@@ -225,7 +235,7 @@ TEST_F(RunJourney, AtTheTopEndlessSpeedTheClosestNotesAllComeOnTheRoadInTime)
     ASSERT_TRUE(Record::IsPlaying()) << "at " << Speed() << " units a second, a fish came " << leastNotice
                                      << " s ahead";
     EXPECT_EQ(Record::SumPerfect, Record::NumTileTaked);
-    EXPECT_GT(Record::NumTileTaked, 10 * chart.Count());
+    EXPECT_GT(Record::NumTileTaked, 3'000);
     EXPECT_GE(leastNotice, 2 * Application::MAX_STEP);
     RecordProperty("LeastNoticeMicroseconds", RoundToInt(leastNotice * 1e6));
 }

@@ -36,6 +36,7 @@ constexpr int COIN_LANES[] = {1, 3, 5};
 constexpr float URGENT_SECONDS = 4 * Application::MAX_STEP;
 constexpr int MOST_NOTES_A_STEP =
     1 + static_cast<int>(Application::MAX_STEP * SpeedGameController::MAX_SPEED_FACTOR / CLOSEST_NOTES_READ);
+static_assert(MOST_NOTES_A_STEP == 5, "as counted above");
 // Accepted charts hold no more spikes in sight than a step spawns at once.
 constexpr int MOST_SPIKES_A_STEP = MOST_SPIKES_IN_SIGHT;
 
