@@ -5,6 +5,7 @@
 
 #include "ads/Core/HubEvent.h"
 #include "ads/Core/ZKAdRecords.h"
+#include "engine/Core/Handle.h"
 #include "framework/Singleton/SingletonMono.h"
 
 namespace Zendrik::Ads
@@ -62,10 +63,30 @@ public:
 
     // A full-screen ad is on screen, or has only just left it.
     bool IsShowingAds = false;
-    // Rewarded requests that wait for the ads the player asked for, which no other ad may forestall. Each is counted
-    // until its own wait ends, as one may begin while another waits.
-    int WaitingToShowCount = 0;
-    bool IsWaitingToShowAds() const { return WaitingToShowCount > 0; }
+    // A rewarded request waits for the ad the player asked for, which no other ad may forestall.
+    bool IsWaitingToShowAds() const { return m_waitingToShowCount > 0; }
+
+    // Counts one rewarded request as waiting for as long as it lives. Kept in the frame of the request's routine, it
+    // lets go however that routine ends: at its end, stopped, or with its component. One request may begin while
+    // another waits, so each holds its own.
+    class WaitingToShow
+    {
+    public:
+        WaitingToShow() : m_hub(Instance()) { ++m_hub->m_waitingToShowCount; }
+        ~WaitingToShow()
+        {
+            if (ZKAdsEvent* hub = m_hub.Get())
+                --hub->m_waitingToShowCount;
+        }
+        WaitingToShow(const WaitingToShow&) = delete;
+        WaitingToShow& operator=(const WaitingToShow&) = delete;
+
+    private:
+        Engine::Handle<ZKAdsEvent> m_hub;
+    };
+
+private:
+    int m_waitingToShowCount = 0;
 };
 
 struct ZKAds

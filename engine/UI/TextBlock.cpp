@@ -1,5 +1,7 @@
 #include "engine/UI/TextBlock.h"
 
+#include "engine/Core/Utf8.h"
+
 namespace Engine
 {
 namespace
@@ -48,9 +50,9 @@ Lines Break(const Typeface& typeface, std::string_view text, bool wraps, float w
 ShapedLine Truncate(const Typeface& typeface, std::string_view text, float width)
 {
     std::vector<std::size_t> cuts{0};
-    for (std::size_t i = 1; i <= text.size(); ++i)
-        if (text[i - 1] != ' ' && (i == text.size() || (text[i] & 0xC0) != 0x80))
-            cuts.push_back(i);
+    for (std::size_t end = 0; end < text.size();)
+        if (end += Utf8::ReadAt(text, end).Size; text[end - 1] != ' ')
+            cuts.push_back(end);
 
     const auto cutAt = [&](std::size_t cut) { return typeface.Shape(std::string(text.substr(0, cut)) += ELLIPSIS); };
     const auto fits = [&](std::size_t cut) { return cutAt(cut).Width <= width; };

@@ -1,6 +1,7 @@
 #include "engine/UI/Typeface.h"
 
 #include "engine/Core/Assert.h"
+#include "engine/Core/Utf8.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -9,7 +10,6 @@
 #include <raqm.h>
 
 #include <array>
-#include <bit>
 #include <span>
 
 namespace Engine
@@ -27,25 +27,6 @@ struct FaceSource
     float Weight; // ems by which its strokes are fattened on each side
 };
 constexpr std::array SOURCES{FaceSource{MAIN_FONT_FILE, 0.017f}, FaceSource{FALLBACK_FONT_FILE, 0}};
-
-// Malformed bytes become replacement characters.
-std::vector<std::uint32_t> Decode(std::string_view utf8)
-{
-    constexpr std::uint32_t REPLACEMENT = 0xFFFD;
-    std::vector<std::uint32_t> characters;
-    for (std::size_t i = 0; i < utf8.size();)
-    {
-        const auto lead = static_cast<std::uint8_t>(utf8[i++]);
-        const int leadingOnes = std::countl_one(lead);
-        std::uint32_t character = lead & (0x7Fu >> leadingOnes);
-        int missing = std::max(leadingOnes - 1, 0);
-        for (; missing > 0 && i < utf8.size() && (utf8[i] & 0xC0) == 0x80; --missing)
-            character = character << 6 | (utf8[i++] & 0x3F);
-        const bool isSound = missing == 0 && leadingOnes != 1 && leadingOnes <= 4 && character <= 0x10FFFF;
-        characters.push_back(isSound ? character : REPLACEMENT);
-    }
-    return characters;
-}
 
 // Takes the glyph over. What it covers is added to the bitmap, which the first glyph makes as large as itself.
 void Stamp(FT_Glyph glyph, GlyphBitmap& target)
@@ -98,7 +79,7 @@ Typeface::~Typeface()
 
 ShapedLine Typeface::Shape(std::string_view utf8) const
 {
-    const std::vector<std::uint32_t> characters = Decode(utf8);
+    const std::vector<std::uint32_t> characters = Utf8::Decode(utf8);
     if (characters.empty())
         return {};
 

@@ -131,7 +131,6 @@ private:
     double m_countTimeRewardedAds = 0;     // game time of the last rewarded outcome
     bool m_wasShowAsdFirstTime = false;
     std::shared_ptr<const RemoteConfigDataModel> m_remoteData;
-    bool m_isWaitingAdsRewardedShow = false; // while any rewarded request waits
     bool m_isRewardedLoadFailed = false;
     std::string m_rewardedPlacement;
     std::string m_interstitialPlacement;

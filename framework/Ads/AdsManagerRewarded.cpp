@@ -71,8 +71,7 @@ Task AdsManager::WaitToShowRewarded(Action success, Action failure, bool showAds
 {
     PostEvent(*this, ZKEventID::AdsStartWaitToShow);
     m_isRewardedLoadFailed = false;
-    ++Ads::ZKAdsEvent::Instance().WaitingToShowCount;
-    m_isWaitingAdsRewardedShow = true;
+    const Ads::ZKAdsEvent::WaitingToShow waiting;
     const float maximumWait = RemoteData().RewardedAdsTimeWaitLoad;
     const bool keepLoading = RemoteData().RewardedAdsKeepLoading;
     const double start = Time::RealNow();
@@ -93,7 +92,6 @@ Task AdsManager::WaitToShowRewarded(Action success, Action failure, bool showAds
             break;
         }
     }
-    m_isWaitingAdsRewardedShow = --Ads::ZKAdsEvent::Instance().WaitingToShowCount > 0;
     PostEvent(*this, ZKEventID::AdsWaitCompleted);
 }
 

@@ -4,6 +4,7 @@
 #include "game/Screens/SongList/ButtonTagFilter.h"
 #include "game/Screens/SongList/QP_UISongList.h"
 #include "game/Screens/SongList/QP_UITagFilter.h"
+#include "game/Screens/SongList/SongRow.h"
 #include "game/Screens/SongList/UIPopUpListSong.h"
 #include "game/Screens/SongList/UISongListItemDailyFree.h"
 #include "tests/Support/ManagersJourney.h"
@@ -154,6 +155,31 @@ TEST_F(SongListJourney, TheDailyCountdownKeepsToTheClockOnScreenAndInTheBackgrou
     Game().StepFrame();
     EXPECT_EQ(countdown.Value, "Refresh in: 00:00:04");
     EXPECT_EQ(Listed()[2], DAILY);
+}
+
+TEST_F(SongListJourney, TheDailyRowTakesTheDrawDateAgainOnlyOnceItsChangeHasCome)
+{
+    m_options.Now = ParseIso8601("2027-01-05T10:00:00");
+    Prepare();
+    Stored().SetString("daily_song_date_check", "2027-01-04T10:02:10");
+    GoHome();
+    const Text& countdown = *The<UISongListItemDailyFree>().m_txtTime;
+    EXPECT_EQ(countdown.Value, "Refresh in: 00:02:06");
+    // A row of its own, which no list sets up again at the change.
+    auto& single =
+        *DAILY_SONG_ROW.Instantiate(The<Tunefurs::UIPopUpListSong>().Object()).Find<UISongListItemDailyFree>();
+    single.SetUp(Manager().GetSongData(DAILY), nullptr, 3);
+
+    // Written behind the rows' backs rather than by a draw, which could only come at the change.
+    Stored().SetString("daily_song_date_check", "2027-01-05T09:00:00");
+    Game().Step(60);
+    EXPECT_EQ(countdown.Value, "Refresh in: 00:01:06");
+    EXPECT_EQ(single.m_txtTime->Value, "Refresh in: 00:01:06");
+
+    Game().Step(70);
+    EXPECT_EQ(Listed()[2], DAILY) << "still the daily song by the date now stored";
+    EXPECT_EQ(The<UISongListItemDailyFree>().m_txtTime->Value, "Refresh in: 22:57:46");
+    EXPECT_EQ(single.m_txtTime->Value, "Refresh in: 22:57:46");
 }
 
 TEST_F(SongListJourney, APressOnARowStartsItsPreviewAndASecondStopsIt)

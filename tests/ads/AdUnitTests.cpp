@@ -253,6 +253,42 @@ TEST_F(AdUnits, BothAppOpenUnitsKeepTheRulesOfAReturn)
     }
 }
 
+TEST_F(AdUnits, ARewardedWaitHoldsOffTheAppOpenAdUntilItEndsHoweverItEnds)
+{
+    const struct
+    {
+        const char* Name;
+        void (*Cut)(AdsManager&);
+    } cuts[] = {
+        {"given up", [](AdsManager&) { RunSeconds(6); }},
+        {"stopped", [](AdsManager& policy) { policy.StopAllRoutines(); }},
+        {"hidden a moment",
+         [](AdsManager& policy) {
+             policy.Object().SetActive(false);
+             policy.Object().SetActive(true);
+         }},
+    };
+    for (const auto& cut : cuts)
+    {
+        SCOPED_TRACE(cut.Name);
+        StartAds(AppOpen(true));
+        RunSeconds(SETTLED);
+        Policy().ViewRewardedVideo({}, {}, AdsManager::UNLOCK_CAT);
+        RunSeconds(0.5);
+        Network().LoadSeconds = 60; // the next rewarded ad is long in coming
+        CloseAd();
+        RunSeconds(0.5);
+
+        Policy().ViewRewardedVideo({}, {}, AdsManager::UNLOCK_CAT);
+        LeaveAndReturn();
+        EXPECT_FALSE(Covering()) << "the request still waits";
+        cut.Cut(Policy());
+        RunSeconds(FRAME); // what was stopped goes at the end of the frame
+        LeaveAndReturn();
+        EXPECT_EQ(Covering(), Kind::AppOpen);
+    }
+}
+
 TEST_F(AdUnits, ADirectAppOpenAdKeepsForFourHours)
 {
     for (const int minutes : {239, 240})

@@ -17,6 +17,7 @@ void UISongListItemDailyFree::SetUp(SongRef song, SpriteRef sprDisk, int index)
     if (!song)
         return;
     ShowSong(std::move(song), std::move(sprDisk), index);
+    m_changeTime = GameManager::DailySongChangeTime();
     m_timeRemaining.reset();
     Tick();
 }
@@ -24,11 +25,15 @@ void UISongListItemDailyFree::SetUp(SongRef song, SpriteRef sprDisk, int index)
 // Read from the clock at every frame, so that no time is lost on the screen or in the background.
 void UISongListItemDailyFree::Tick()
 {
+    // A new draw, the only thing that moves the change time, can come no sooner than the change itself.
+    const DateTime now = Use<WallClock>().Now();
+    if (!m_changeTime || now >= *m_changeTime)
+        m_changeTime = GameManager::DailySongChangeTime();
+
     // The song stays the daily one for a whole day from its draw, whatever the calendar says. The clock tells whole
     // seconds, and a part of the next may have passed too: one is taken off, so that the row shows the whole seconds
     // surely left.
-    const std::optional<DateTime> change = GameManager::DailySongChangeTime();
-    const std::chrono::seconds left = change ? std::max(*change - Use<WallClock>().Now() - 1s, 0s) : 0s;
+    const std::chrono::seconds left = m_changeTime ? std::max(*m_changeTime - now - 1s, 0s) : 0s;
     if (std::exchange(m_timeRemaining, left) == left)
         return;
     const std::chrono::hh_mm_ss shown(left);

@@ -1,6 +1,7 @@
 // The row of the daily song, which can be played without being owned. It counts down to the song's change.
 #pragma once
 
+#include "engine/Core/DateTime.h"
 #include "game/Screens/SongList/QP_UISongListItem.h"
 
 #include <chrono>
@@ -21,6 +22,7 @@ protected:
 private:
     void Tick();
 
+    std::optional<DateTime> m_changeTime;                // of the song drawn last, as read at set-up or since
     std::optional<std::chrono::seconds> m_timeRemaining; // as shown
 };
 } // namespace Zendrik::Tunefurs::UI

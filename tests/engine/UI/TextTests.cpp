@@ -43,8 +43,33 @@ TEST_F(TextTest, OtherScriptsComeFromTheFallBackInTheirOwnDirection)
     EXPECT_EQ(word.Glyphs[1].Id.Face, 1);
     EXPECT_EQ(word.Glyphs[1].Id.Index, typeface.Shape("א").Glyphs[0].Id.Index);
     EXPECT_NE(word.Glyphs[0].Id.Index, word.Glyphs[1].Id.Index);
+}
 
-    EXPECT_EQ(typeface.Shape("a\xFF\xE2\x82z").Glyphs.size(), 4u);
+TEST_F(TextTest, EachByteThatStartsNoCharacterIsDrawnAsTheReplacementGlyph)
+{
+    const auto glyphs = [](std::string_view text) {
+        std::vector<std::pair<int, int>> ids;
+        for (const PlacedGlyph& glyph : Use<Typeface>().Shape(text).Glyphs)
+            ids.emplace_back(glyph.Id.Face, glyph.Id.Index);
+        return ids;
+    };
+    const struct
+    {
+        std::string_view Text;
+        std::string_view SeenAs;
+    } cases[] = {
+        {"a\xFFz", "a\uFFFDz"},
+        {"a\xE2\x82z", "a\uFFFD\uFFFDz"},                   // cut short
+        {"\xC0\xAF", "\uFFFD\uFFFD"},                       // overlong
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},             // a surrogate
+        {"\xF4\x90\x80\x80!", "\uFFFD\uFFFD\uFFFD\uFFFD!"}, // beyond U+10FFFF
+        {"\xC3\xA9\xA9", "\u00e9\uFFFD"},                   // a stray continuation
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(std::string(test.Text)));
+        EXPECT_EQ(glyphs(test.Text), glyphs(test.SeenAs));
+    }
 }
 
 TEST_F(TextTest, AHuggingLabelFollowsItsText)
