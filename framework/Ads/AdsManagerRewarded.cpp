@@ -67,6 +67,11 @@ void AdsManager::PresentRewarded(Action success, Action failure)
     TrackingManager::Instance().LogEventAccumulated(TrackingEventName::ADS_REWARDED_SHOW_READY);
 }
 
+bool AdsManager::m_isWaitingAdsRewardedShow()
+{
+    return Ads::ZKAdsEvent::Instance().IsWaitingToShowAds();
+}
+
 Task AdsManager::WaitToShowRewarded(Action success, Action failure, bool showAdsNotAvailable)
 {
     PostEvent(*this, ZKEventID::AdsStartWaitToShow);
