@@ -120,11 +120,12 @@ void LongChart(benchmark::State& state)
 
 // The densest song of the catalogue, and charts as crowded as may be, with its audio: on the slowest road of the
 // catalogue, on which the sight distance covers the most; written with a tiny note duration, so played at the floor,
-// with notes as close as may be and spikes; under a remote floor so slow that the sight distance covers the whole
-// song; and written with a tiny note duration under that floor, which is then passed over.
+// with notes as close as may be and spikes; under the slowest remote floor that still brings the first fish within
+// the longest lead-in, on which the sight distance covers 40 s; and written with a tiny note duration under that
+// floor, which is then passed over.
 void CrowdedChart(benchmark::State& state)
 {
-    constexpr float SLOWEST_SONG = 0.4f, TINY = 0.01f, FLOOR = 0.1f, SLOW_REMOTE_FLOOR = 59;
+    constexpr float SLOWEST_SONG = 0.4f, TINY = 0.01f, FLOOR = 0.1f, SLOW_REMOTE_FLOOR = 2.5f;
     const struct
     {
         const char* Name;
