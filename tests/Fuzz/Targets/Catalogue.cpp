@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // saved, or the built-in one still.
     game.Serve("GameConfigVersion.json", Packaged("assets/GameConfigVersion.json"));
     game.Serve("ListSongServers.json", "{}");
-    game.RelaunchAtHome();
+    game.LaunchAtHome();
     if (listed() != expected)
         Fail(fmt::format("the next launch lists\n{}\nin place of\n{}", listed(), expected));
     for (const auto& song : Zendrik::GameManager::Instance().ListSong.ListSong)
