@@ -15,6 +15,8 @@ public:
     void LogEvent(std::string_view name, const EventParameters& parameters) override;
     void SetUserProperty(std::string_view name, std::string_view value) override;
 
+    const AnalyticsSettings& SettingsInForce() const { return m_settings; }
+
 private:
     const AnalyticsSettings m_settings = AnalyticsSettings::Read();
     Journal m_journal{"analytics.jsonl", static_cast<std::size_t>(m_settings.JournalLimitBytes)};

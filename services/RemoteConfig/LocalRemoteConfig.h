@@ -16,6 +16,8 @@ public:
     void FetchAndActivate(std::function<void(const Engine::Result<>&)> done) override;
     RemoteValue GetValue(std::string_view key) const override;
 
+    const AnalyticsSettings& SettingsInForce() const { return m_settings; }
+
 private:
     using Document = std::map<std::string, std::string, std::less<>>;
 

@@ -11,6 +11,7 @@
 #include "framework/Manager/ZKSceneManager.h"
 #include "framework/UI/UIPopUpNotification.h"
 #include "game/MainGame/Level/ChartReader.h"
+#include "tests/Fuzz/ExpectLevel.h"
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -132,6 +133,7 @@ void FuzzGame::PlayChart(std::string_view chart, std::string_view audio, double 
             Fail("a chart that the reader refuses became a level: " + read.Error());
         if (Engine::ToJson(Zendrik::GameManager::Instance().CurrentSongMusicData) != Engine::ToJson(*read))
             Fail("the level was not built from the cached chart");
+        ExpectLevelOf(*read);
         Game().Tap(*start);
         SteerFor(seconds);
         return GoHome();

@@ -42,6 +42,7 @@ public:
     // The level must live as long as the scene.
     void Init(LevelDataModel& level);
     GameObject& Trans() const { return Object(); }
+    const LevelDataModel* Level() const { return levelData; } // none before Init
 
     bool IsRemainFish() const { return !listFishes.empty(); }
     NoteFish* FindFirstNoteActive() const;

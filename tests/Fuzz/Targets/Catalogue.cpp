@@ -1,10 +1,12 @@
 // The song catalogue from the server, announced by a newer data version. The game lists one that has songs and suits
-// its build in place of the built-in one, at once, and plays its first song.
+// its build in place of the built-in one, at once and from the next launch on, and plays its first song.
 #include "engine/Storage/Json.h"
 #include "framework/GameConfig/ZKGameConfig.h"
 #include "framework/GameData/ListSongServersConfig.h"
 #include "framework/Manager/GameManager.h"
 #include "tests/Fuzz/FuzzGame.h"
+
+#include <fmt/core.h>
 
 using namespace Fuzz;
 using Zendrik::ListSongServersConfig;
@@ -31,18 +33,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.Serve("ListSongServers.json", text);
     game.Serve("GameConfigVersion.json", R"({"Version": 1000, "VersionSongServes": 2147483647})");
     game.LaunchAtHome();
-    const auto& listed = Zendrik::GameManager::Instance().ListSong;
+    const auto listed = [] { return Listed(Zendrik::GameManager::Instance().ListSong); };
     const bool isTaken = std::ranges::any_of(catalogue->ListSong, [](const auto& song) { return song != nullptr; }) &&
                          catalogue->MinVersionSupport <= Zendrik::ZKGameConfig::Instance().APKVersionConfig;
+    const std::string expected = isTaken ? Listed(*catalogue) : builtIn;
     if (isTaken)
-        game.RunUntil([&] { return Listed(listed) == Listed(*catalogue); }, "list of the downloaded catalogue", 5);
+        game.RunUntil([&] { return listed() == expected; }, "list of the downloaded catalogue", 5);
     else
     {
         game.Game().Step(1);
-        if (Listed(listed) != builtIn)
+        if (listed() != builtIn)
             Fail("a catalogue that the game cannot take replaced the built-in one");
     }
-    for (const auto& song : listed.ListSong)
+
+    // The server offers nothing newer now, and no catalogue that could be taken: the next launch lists what the first
+    // saved, or the built-in one still.
+    game.Serve("GameConfigVersion.json", Packaged("assets/GameConfigVersion.json"));
+    game.Serve("ListSongServers.json", "{}");
+    game.LaunchAtHome();
+    if (listed() != expected)
+        Fail(fmt::format("the next launch lists\n{}\nin place of\n{}", listed(), expected));
+    for (const auto& song : Zendrik::GameManager::Instance().ListSong.ListSong)
         if (song)
         {
             game.TryToPlay(song->ID, 1);

@@ -7,9 +7,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
-#include <regex>
 
 using namespace Fuzz;
 
@@ -23,43 +23,80 @@ struct PlainAnswer
     std::string_view Body;
 };
 
+bool IsPrintable(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char letter) { return letter >= ' ' && letter <= '~'; });
+}
+
+// "HTTP/1.1 200", and a reason of printable text after a space.
+std::optional<int> StatusOf(std::string_view line)
+{
+    constexpr std::string_view VERSION = "HTTP/1.1 ";
+    constexpr std::size_t DIGITS = 3;
+    if (!line.starts_with(VERSION) || line.size() < VERSION.size() + DIGITS)
+        return std::nullopt;
+    const std::string_view digits = line.substr(VERSION.size(), DIGITS);
+    const std::string_view reason = line.substr(VERSION.size() + DIGITS);
+    if (!std::ranges::all_of(digits, [](char letter) { return letter >= '0' && letter <= '9'; }) ||
+        (!reason.empty() && (!reason.starts_with(' ') || !IsPrintable(reason))))
+        return std::nullopt;
+    int status = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), status);
+    return status;
+}
+
+struct Header
+{
+    std::string Name; // in lower case
+    std::string_view Value;
+};
+
+// "Name: value", of letters, digits and dashes before the colon, one space after it at most, and printable text.
+std::optional<Header> HeaderOf(std::string_view line)
+{
+    const std::size_t colon = line.find(':');
+    if (colon == 0 || colon == std::string_view::npos)
+        return std::nullopt;
+    Header header{.Name = std::string(line.substr(0, colon)), .Value = line.substr(colon + 1)};
+    for (char& letter : header.Name)
+    {
+        if (!std::isalnum(static_cast<unsigned char>(letter)) && letter != '-')
+            return std::nullopt;
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    if (header.Value.starts_with(' '))
+        header.Value.remove_prefix(1);
+    return IsPrintable(header.Value) ? std::optional(header) : std::nullopt;
+}
+
 std::optional<PlainAnswer> ReadPlain(std::string_view answer)
 {
-    static const std::regex statusLine(R"(HTTP/1\.1 ([0-9]{3})( [ -~]*)?)");
-    static const std::regex header(R"(([A-Za-z0-9-]+): ?([ -~]*))", std::regex::optimize);
+    constexpr std::string_view LINE_END = "\r\n";
     const std::size_t end = answer.find("\r\n\r\n");
     if (end == std::string_view::npos)
         return std::nullopt;
-    const std::string head(answer.substr(0, end));
+    std::string_view head = answer.substr(0, end);
     const std::string_view body = answer.substr(end + 4);
 
-    std::smatch match;
-    std::size_t lineEnd = head.find("\r\n");
-    const std::string status = head.substr(0, lineEnd);
-    if (!std::regex_match(status, match, statusLine))
+    const std::optional<int> status = StatusOf(head.substr(0, head.find(LINE_END)));
+    if (!status)
         return std::nullopt;
-    PlainAnswer plain{.Status = std::stoi(match[1]), .Body = body};
     int lengths = 0;
-    while (lineEnd != std::string::npos)
+    for (std::size_t lineEnd = head.find(LINE_END); lineEnd != std::string_view::npos; lineEnd = head.find(LINE_END))
     {
-        const std::size_t start = lineEnd + 2;
-        lineEnd = head.find("\r\n", start);
-        const std::string line = head.substr(start, lineEnd == std::string::npos ? lineEnd : lineEnd - start);
-        if (!std::regex_match(line, match, header))
+        head.remove_prefix(lineEnd + LINE_END.size());
+        const std::optional<Header> header = HeaderOf(head.substr(0, head.find(LINE_END)));
+        if (!header || header->Name == "transfer-encoding" || header->Name == "content-encoding")
             return std::nullopt;
-        std::string name = match[1];
-        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-        const std::string value = match[2];
-        std::size_t length = 0;
-        if (name == "transfer-encoding" || name == "content-encoding")
-            return std::nullopt;
-        if (name != "content-length")
+        if (header->Name != "content-length")
             continue;
+        std::size_t length = 0;
+        const std::string_view value = header->Value;
         const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), length);
         if (error != std::errc() || rest != value.data() + value.size() || length != body.size() || ++lengths > 1)
             return std::nullopt;
     }
-    return lengths == 1 ? std::optional(plain) : std::nullopt;
+    return lengths == 1 ? std::optional(PlainAnswer{.Status = *status, .Body = body}) : std::nullopt;
 }
 } // namespace
 
