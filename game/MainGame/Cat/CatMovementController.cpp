@@ -45,21 +45,13 @@ void CatMovementController::Init()
     m_playerSpeed = remote.PlayerSpeed2;
     m_playerSpeedAccelerate = remote.PlayerSpeedAccelerate;
     m_isNewMove = remote.NewMove == 1;
-    // The chart may have asked for other limits already.
-    if (!m_hasChartReach)
-        SetLimits(ReachFor(remote));
+    // The limits come with the level, which weighs the remote ones against its chart (KeepWithin).
     m_targetPosition = PosTrans();
     m_canMove = true;
     IsRunning = false;
 }
 
 void CatMovementController::KeepWithin(CatReach reach)
-{
-    m_hasChartReach = true;
-    SetLimits(reach);
-}
-
-void CatMovementController::SetLimits(CatReach reach)
 {
     m_leftLimit = reach.Left;
     m_rightLimit = reach.Right;

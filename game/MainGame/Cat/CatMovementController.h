@@ -23,7 +23,7 @@ public:
     bool IsRunning = false;            // out of the picture, after the last coin
 
     void Init();
-    // The limits under which the loaded chart can be followed, in place of those of the remote values.
+    // The limits of the remote values, or others under which the loaded chart can be followed.
     void KeepWithin(CatReach reach);
     GameObject& Trans() const { return Object(); }
     Vec3 PosTrans() const { return Object().Local.Position; }
@@ -61,7 +61,6 @@ private:
     void Update() override;
 
     void OnActivePopUp(PopUpActivity activity) { m_canMove = activity.canClick; }
-    void SetLimits(CatReach reach);
     void MoveTo(Vec3 position);
     void Drag();
     float DragByDistance(float pixels) const;
@@ -76,7 +75,6 @@ private:
     float m_playerSpeedAccelerate = 0;
     float m_leftLimit = 0;
     float m_rightLimit = 0;
-    bool m_hasChartReach = false;
     Vec3 m_targetPosition{0};
 
     Touch m_touch{};

@@ -1,12 +1,12 @@
 // The address with which the system opens the game, while it is running. The feature that an address names is
 // reported once, in at most a hundred characters.
 #include "engine/Core/Device.h"
+#include "engine/Core/Utf8.h"
 #include "engine/Storage/Json.h"
 #include "framework/Manager/ZKDeeplinkManager.h"
 #include "tests/Fuzz/FuzzGame.h"
 #include "tests/Support/JournalReader.h"
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -32,33 +32,13 @@ std::string JournalSince(const TemporaryFolder& data, std::size_t start)
     return {std::istreambuf_iterator<char>(journal), {}};
 }
 
-// The bytes of the character at the front of `text`: those of a well-formed UTF-8 sequence, decoded to a code point
-// that its length may carry, or else the one byte.
-std::size_t CharacterBytes(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t length = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
-    if (length == 1 || text.size() < length)
-        return 1;
-    static constexpr std::array<char32_t, 5> SMALLEST{0, 0, 0x80, 0x800, 0x10000};
-    char32_t code = lead & (0x7Fu >> length);
-    for (std::size_t i = 1; i < length; ++i)
-    {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80)
-            return 1;
-        code = code << 6 | (next & 0x3F);
-    }
-    const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < SMALLEST[length] || isSurrogate || code > 0x10FFFF ? 1 : length;
-}
-
-// The first hundred characters of the feature, as the journal writes them: a text from outside need not be UTF-8.
+// The first hundred characters of the feature, counted as the engine reads UTF-8, which its own tests hold, and as the
+// journal writes them: a text from outside need not be UTF-8.
 std::string ExpectedReport(std::string_view features)
 {
     std::size_t end = 0;
     for (std::size_t characters = 0; end < features.size() && characters < LONGEST_REPORTED; ++characters)
-        end += CharacterBytes(features.substr(end));
+        end += Engine::Utf8::ReadAt(features, end).Size;
     const std::string written = Engine::ToJson(std::string(features.substr(0, end)));
     return "{id:'" + Engine::FromJson<std::string>(written).ValueOr("") + "'}";
 }
