@@ -45,10 +45,16 @@ std::vector<Crowd> Crowds()
     std::string spikeEveryHundredth;
     for (int i = 0; i < 1'800; ++i)
         spikeEveryHundredth += (i ? "," : "") + fmt::format(R"({{"StartTime": {:.4f}, "PosX": 2}})", i * 0.0107);
-    std::string inTurn;
-    for (int i = 0; i < 40; ++i)
-        inTurn += fmt::format(R"({}{{"IsMainNote": true, "StartTime": {:.2f}, "PosX": {}}})", i ? "," : "", i * 0.05,
-                              i % 2 ? 3 : -3);
+    const auto inTurn = [](double every) {
+        std::string notes;
+        for (int i = 0; i < 40; ++i)
+            notes += fmt::format(R"({}{{"IsMainNote": true, "StartTime": {:.2f}, "EndTime": {:.2f}, "PosX": {}}})",
+                                 i ? "," : "", i * every, i * every, i % 2 ? 3 : -3);
+        return notes;
+    };
+    std::string wall;
+    for (const float x : {-2.2f, -1.1f, 0.0f, 1.1f, 2.2f})
+        wall += fmt::format(R"({}{{"StartTime": 1.05, "PosX": {}}})", wall.empty() ? "" : ",", x);
     return {
         {"a tiny note duration under a spike every hundredth of a second",
          Chart(NotesAt(40, 0.5f), spikeEveryHundredth, "0.01")},
@@ -59,7 +65,13 @@ std::vector<Crowd> Crowds()
         {"three hundred thousand notes in half a minute", Chart(NotesAt(300'000, 0.0001f, R"(,"PosX":0.5)"))},
         {"a note slot of a minute, with its first fish four minutes away", Chart(NotesAt(20, 0.5f), "", "60")},
         {"a first note an hour long", Chart(R"({"StartTime": 2, "EndTime": 3600})")},
-        {"the outermost lanes in turn, 0.05 s apart", Chart(inTurn)},
+        {"the outermost lanes in turn, 0.05 s apart", Chart(inTurn(0.05))},
+        {"the outermost lanes in turn, 0.12 s apart", Chart(inTurn(0.12))},
+        {"a first note that ends before it starts, just ahead of the cat",
+         Chart(R"({"StartTime": 3.7, "EndTime": 0, "PosX": 3}, {"StartTime": 4, "EndTime": 4})")},
+        {"a wall of spikes across the road", Chart(NotesAt(10, 0.3f, R"(,"EndTime":5)"), wall)},
+        {"fifty minutes of empty road in the middle",
+         Chart(R"({"StartTime": 0}, {"StartTime": 0.5, "EndTime": 0.5}, {"StartTime": 3000, "EndTime": 3000})")},
     };
 }
 
@@ -158,7 +170,7 @@ TEST_F(SlowRemoteFloor, LeavesASparseChartItsFirstFishWithinSeconds)
 {
     TestChart chart(0.3f);
     for (int i = 0; i < 40; ++i)
-        chart.Note(0, Type::Normal, 20);
+        chart.Note(0, Type::Normal, 9);
     Open(ToJson<SongMusicDataModel>(chart), {0});
     EXPECT_FALSE(IsShown("UI_PopUp_Notification"));
     StartSteering();

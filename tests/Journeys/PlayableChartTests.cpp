@@ -52,14 +52,46 @@ TEST_F(PlayableChart, ASongIsWonUnderARemoteRangeThatWouldKeepTheCatFromItsFish)
     Win(138, 75);
 }
 
-// At 60 frames a second the cat needs five of them to cross from one outermost lane to the other.
-TEST_F(PlayableChart, TheQuickestCrossingsThatAreAcceptedAreWon)
+// At the slowest frame rate that the game is played at, the cat needs five frames to cross from one outermost lane to
+// the other; a finger that moves once a frame and stays on the screen wins what is accepted at any rate.
+TEST_F(PlayableChart, TheQuickestCrossingsThatAreAcceptedAreWonAtEveryFrameRate)
 {
-    GoHome();
-    TestChart chart(0.1f);
-    for (int i = 0; i < 40; ++i)
-        chart.Note(i % 2 ? 3.0f : -3.0f, Type::Normal, 0.084f);
-    Open(chart);
-    Win(chart.Count(), 10);
+    const auto inTurn = [](float left, float right, float gap) {
+        TestChart chart(0.1f);
+        for (int i = 0; i < 30; ++i)
+            chart.Note(i % 2 ? right : left, Type::Normal, gap);
+        return chart;
+    };
+    TestChart crossing(0.1f);
+    crossing.Straight(3).Note(-3);
+    crossing.Note(3, Type::Normal, 5 / 30.0f - 0.95f / 40 + 2 * 0.02f);
+    crossing.Straight(3);
+    // Spikes beside the lane of the fish, and then across all of the road but its right edge.
+    TestChart spiked;
+    spiked.Straight(10);
+    for (const float x : {-0.9f, 0.9f})
+        spiked.obstacleList.push_back({1.05f, x});
+    for (const float x : {-2.2f, -1.1f, 0.0f, 1.1f})
+        spiked.obstacleList.push_back({2.25f, x});
+    const struct
+    {
+        const char* Name;
+        TestChart Chart;
+    } charts[] = {
+        {"the outermost lanes in turn, 0.19 s apart", inTurn(-3, 3, 0.19f)},
+        {"-2.5 and 2.5 in turn, 0.125 s apart", inTurn(-2.5f, 2.5f, 0.125f)},
+        {"one crossing in exactly the frames that it needs", crossing},
+        {"spikes beside the lane and across the road", spiked},
+    };
+    for (const int fps : {30, 50, 60})
+        for (const auto& [name, chart] : charts)
+        {
+            SCOPED_TRACE(testing::Message() << name << " at " << fps << " frames a second");
+            ASSERT_TRUE(ReadChart(Engine::ToJson<SongMusicDataModel>(chart), 0.1f));
+            m_options.Fps = fps;
+            GoHome();
+            Open(chart);
+            Win(chart.Count(), 20);
+        }
 }
 } // namespace

@@ -23,7 +23,7 @@ namespace
 TestChart EveryKindOfThing(float slot)
 {
     TestChart chart(slot);
-    chart.Notes({0, 2, -2}).Spike(0, slot / 2).Notes({2, 1}).Spike(0).Spike(2).Notes({-1}).Spike(-1, slot / 2);
+    chart.Notes({0, 2, -2}).Spike(-2.5f, slot / 2).Notes({2, 1}).Spike(0).Spike(2).Notes({-1}).Spike(-1, slot / 2);
     chart.Note(-1).shortNoteType = TypeShortNote::Inclined;
     chart.Note(1.5f).shortNoteType = TypeShortNote::Inclined;
     chart.Note(0).shortNoteType = TypeShortNote::MoveHor;

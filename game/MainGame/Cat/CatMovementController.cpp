@@ -3,7 +3,6 @@
 #include "engine/Core/Screen.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/Physics.h"
-#include "framework/Manager/GameManager.h"
 #include "framework/Observer/EventDispatcher.h"
 #include "game/MainGame/Cat/CatMovementConfig.h"
 #include "game/MainGame/Run/SpeedGameController.h"
@@ -41,20 +40,19 @@ void CatMovementController::OnDisable()
 
 void CatMovementController::Init()
 {
-    const RemoteConfigDataModel& remote = GameManager::Instance().RemoteConfigData();
-    m_playerSpeed = remote.PlayerSpeed2;
-    m_playerSpeedAccelerate = remote.PlayerSpeedAccelerate;
-    m_isNewMove = remote.NewMove == 1;
-    // The limits come with the level, which weighs the remote ones against its chart (KeepWithin).
+    // The limits and the drag come with the level, which weighs the remote ones against its chart (Steer).
     m_targetPosition = PosTrans();
     m_canMove = true;
     IsRunning = false;
 }
 
-void CatMovementController::KeepWithin(CatReach reach)
+void CatMovementController::Steer(const CatSteering& steering)
 {
-    m_leftLimit = reach.Left;
-    m_rightLimit = reach.Right;
+    m_leftLimit = steering.Reach.Left;
+    m_rightLimit = steering.Reach.Right;
+    m_isNewMove = steering.IsNewMove;
+    m_playerSpeed = steering.PlayerSpeed;
+    m_playerSpeedAccelerate = steering.PlayerSpeedAccelerate;
 }
 
 void CatMovementController::Update()

@@ -23,8 +23,9 @@ public:
     bool IsRunning = false;            // out of the picture, after the last coin
 
     void Init();
-    // The limits of the remote values, or others under which the loaded chart can be followed.
-    void KeepWithin(CatReach reach);
+    // The limits and the drag of the remote values, or others under which the loaded chart can be followed.
+    void Steer(const CatSteering& steering);
+    bool IsNewMove() const { return m_isNewMove; }
     GameObject& Trans() const { return Object(); }
     Vec3 PosTrans() const { return Object().Local.Position; }
     Vec3 TargetPosition() const { return m_targetPosition; }

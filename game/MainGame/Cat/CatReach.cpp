@@ -18,3 +18,14 @@ CatReach ReachFor(const RemoteConfigDataModel& remote)
     return {left - range, right + range};
 }
 } // namespace Zendrik::Tunefurs
+
+namespace Zendrik::Tunefurs
+{
+CatSteering SteeringFor(const RemoteConfigDataModel& remote)
+{
+    return {.Reach = ReachFor(remote),
+            .IsNewMove = remote.NewMove == 1,
+            .PlayerSpeed = remote.PlayerSpeed2,
+            .PlayerSpeedAccelerate = remote.PlayerSpeedAccelerate};
+}
+} // namespace Zendrik::Tunefurs

@@ -3,10 +3,10 @@
 #include "engine/Core/Log.h"
 #include "engine/Storage/Json.h"
 #include "framework/GameConfig/RemoteConfigDataModel.h"
+#include "game/MainGame/Level/Following.h"
 #include "game/MainGame/Level/LevelLoader.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Level/TF_LevelEditorConfig.h"
-#include "game/MainGame/Run/Contacts.h"
 
 #include <fmt/core.h>
 
@@ -19,8 +19,7 @@ namespace Zendrik::Tunefurs
 {
 namespace
 {
-constexpr float SHORTEST_SLOT = 0.01f; // seconds
-constexpr float LONGEST_SLOT = 60;
+constexpr float LONGEST_SLOT = 60; // seconds
 constexpr float LONGEST_SONG = 3600;
 constexpr float FURTHEST_SIDEWAYS = 100;
 static_assert(LONGEST_SONG < 4096, "the precision of the times that CLOSEST_NOTES_READ allows for");
@@ -45,7 +44,7 @@ bool IsPossiblePlace(float time, float x)
 
 bool IsPossibleNote(const EventNoteData& note)
 {
-    return IsPossiblePlace(note.StartTime, note.PosX) && IsBetween(note.EndTime, 0, LONGEST_SONG);
+    return IsPossiblePlace(note.StartTime, note.PosX) && IsBetween(note.EndTime, note.StartTime, LONGEST_SONG);
 }
 
 bool IsPossibleSpike(const EventObstacleData& spike)
@@ -107,49 +106,21 @@ float LeadIn(const SongMusicDataModel& chart)
     return LevelLoader::CalculateStartNotePositionZ(chart.eventList.front()) / speed;
 }
 
-// Their boxes overlap sideways.
-float CatchReach(const TileData& tile)
+bool IsLongWait(const EventNoteData& earlier, const EventNoteData& later)
 {
-    return (CAT_WIDTH + (tile.type == TileType::ColorFul ? GATE_WIDTH : FISH_WIDTH)) / 2;
-}
-
-// Follows the places where the cat can be as it meets each fish. From any place between `low` and `high`, the steps
-// between two fish take it at most (1 - 2^-steps) of the way to either limit; of what it can reach, it must be within
-// reach of the next fish. Chart time passes at the pace of play before endless play speeds it up.
-Result<> CheckFollowable(const SongMusicDataModel& chart, CatReach reach)
-{
-    const std::vector<ZoneFlags> zones = LevelLoader::ZonesOfNotes(chart);
-    double low = reach.Left;
-    double high = reach.Right;
-    for (std::size_t i = 0; i < zones.size(); ++i)
-    {
-        const EventNoteData& note = chart.eventList[i];
-        if (i > 0)
-        {
-            const double gap = double{note.StartTime} - chart.eventList[i - 1].StartTime;
-            const int steps = static_cast<int>(std::min(gap * STEERING_STEPS_PER_SECOND, 64.0));
-            const double remaining = std::ldexp(1.0, -steps);
-            low = reach.Left + (low - reach.Left) * remaining;
-            high = reach.Right - (reach.Right - high) * remaining;
-        }
-        const TileData tile(note, 0, zones[i]);
-        low = std::max(low, double{tile.FishPosX()} - CatchReach(tile));
-        high = std::min(high, double{tile.FishPosX()} + CatchReach(tile));
-        if (!(low < high))
-            return Failure{fmt::format("the cat cannot reach its fish at {:.3f} s", note.StartTime)};
-    }
-    return {};
+    return double{later.StartTime} - earlier.StartTime > LONGEST_LEAD_IN;
 }
 
 Result<> CheckPlayable(const SongMusicDataModel& chart)
 {
     if (chart.eventList.empty())
         return Failure{"it has no notes"};
-    if (!IsBetween(chart.DurationNote, SHORTEST_SLOT, LONGEST_SLOT))
+    // The duration has been raised to the floor that ships, unless it is not a number, which this refuses too.
+    if (!(chart.DurationNote <= LONGEST_SLOT))
         return Failure{"its note duration is impossible"};
     if (!std::ranges::all_of(chart.eventList, IsPossibleNote) ||
         !std::ranges::all_of(chart.obstacleList, IsPossibleSpike))
-        return Failure{"it holds an impossible time or position"};
+        return Failure{"it holds an impossible time or position, or a note that ends before it starts"};
     if (!std::ranges::all_of(chart.eventList, IsWithinLanes))
         return Failure{"it has a note beyond every lane, out of the cat's reach"};
     if (!std::ranges::is_sorted(chart.eventList, {}, &EventNoteData::StartTime))
@@ -160,7 +131,9 @@ Result<> CheckPlayable(const SongMusicDataModel& chart)
         return Failure{"its first note would lie behind the cat"};
     if (!(LeadIn(chart) <= LONGEST_LEAD_IN))
         return Failure{"its first fish would be too long in coming"};
-    if (const Result<> followable = CheckFollowable(chart, ReachFor(RemoteConfigDataModel())); !followable)
+    if (std::ranges::adjacent_find(chart.eventList, IsLongWait) != chart.eventList.end())
+        return Failure{"it leaves the road empty too long between two fish"};
+    if (const Result<> followable = CheckFollowable(chart, SteeringFor(RemoteConfigDataModel())); !followable)
         return followable;
     return CheckCrowding(chart);
 }
@@ -173,6 +146,8 @@ Result<SongMusicDataModel> ReadChart(std::string_view text, float minDuration)
     Result<SongMusicDataModel> chart = FromJson<SongMusicDataModel>(text);
     if (!chart)
         return chart;
+    // The first of the largest is kept, so a chart's duration that is not a number stays so and is refused, and a
+    // floor that is not a number is passed over.
     chart->DurationNote = std::max({chart->DurationNote, minDuration, BuiltInMinDuration()});
     if (const Result<> playable = CheckPlayable(*chart); !playable)
         return Failure{playable.Error()};
@@ -193,13 +168,14 @@ Result<SongMusicDataModel> ReadChartToPlay(std::string_view text, float remoteMi
     return chart;
 }
 
-CatReach ReachToPlay(const SongMusicDataModel& chart, const RemoteConfigDataModel& remote)
+CatSteering SteeringToPlay(const SongMusicDataModel& chart, const RemoteConfigDataModel& remote)
 {
-    const CatReach remoteReach = ReachFor(remote);
-    if (CheckFollowable(chart, remoteReach))
-        return remoteReach;
-    Log::Warning(fmt::format("The remote limits {} to {} of the cat do not suit this chart", remoteReach.Left,
-                             remoteReach.Right));
-    return ReachFor(RemoteConfigDataModel());
+    const CatSteering remoteSteering = SteeringFor(remote);
+    if (CheckFollowable(chart, remoteSteering))
+        return remoteSteering;
+    Log::Warning(
+        fmt::format("The remote steering of the cat (limits {} to {}, drag {}, speed {}) does not suit this chart",
+                    remoteSteering.Reach.Left, remoteSteering.Reach.Right, remote.NewMove, remote.PlayerSpeed2));
+    return SteeringFor(RemoteConfigDataModel());
 }
 } // namespace Zendrik::Tunefurs

@@ -16,27 +16,23 @@ inline constexpr int MOST_SPIKES_IN_SIGHT = 16;
 
 // The player presses start and waits for the first fish, which every song of the catalogue brings within about 2 s
 // (the road before the first note, at the song's speed, and the first note's own length). Left longer on an empty
-// road, a player would take the game for stuck.
+// road, a player would take the game for stuck, and so between two fish too, where the catalogue leaves 1.9 s at most.
 inline constexpr float LONGEST_LEAD_IN = 10; // seconds
-
-// A cat is steered at the pace of the frames, 60 a second on a phone: at each it covers half of the way left to where
-// the finger points, and the finger can point as far as either limit.
-inline constexpr double STEERING_STEPS_PER_SECOND = 60;
 
 // Times are read in single precision, which below 4096 s is 2^-12 s coarse, so that notes written the shortest gap
 // apart may be read as close as this.
 inline constexpr float CLOSEST_NOTES_READ = SHORTEST_NOTE_GAP - 1.0f / 4096;
 
 // The note duration is raised to `minDuration`, and to no less than the floor that ships, under which a fish would
-// be in sight too briefly to be noticed. A chart is refused when a cat steered within the limits that ship could
-// not meet every fish.
+// be in sight too briefly to be noticed. A chart is refused when a cat steered as the game ships could not meet
+// every fish and pass every spike.
 Result<SongMusicDataModel> ReadChart(std::string_view text, float minDuration);
 
 // As the run reads it. A remote minimum under which the chart would be refused is passed over for the built-in one:
 // the chart is not damaged, and a refusal would delete it.
 Result<SongMusicDataModel> ReadChartToPlay(std::string_view text, float remoteMinimum);
 
-// The limits of the remote values, or those that ship where the remote ones would keep the cat from a fish of the
-// chart, which is not damaged for that.
-CatReach ReachToPlay(const SongMusicDataModel& chart, const RemoteConfigDataModel& remote);
+// The limits and the drag of the remote values, or those that ship where the remote ones would keep the cat from a
+// fish of the chart, which is not damaged for that.
+CatSteering SteeringToPlay(const SongMusicDataModel& chart, const RemoteConfigDataModel& remote);
 } // namespace Zendrik::Tunefurs

@@ -41,7 +41,7 @@ Result<> LevelLoader::LoadLevel()
         return Failure{chart.Error()};
 
     if (CatController* cat = gamePlay->cat.Get())
-        cat->mover->KeepWithin(ReachToPlay(*chart, game.RemoteConfigData()));
+        cat->mover->Steer(SteeringToPlay(*chart, game.RemoteConfigData()));
     game.CurrentSongMusicData = *chart;
     TF_GamePlay::SECOND_PER_TILE = chart->DurationNote;
     TF_GamePlay::TimeAllSong = chart->eventList.back().EndTime;

@@ -36,6 +36,10 @@ inline constexpr float CAT_HALF_DEPTH = 0.25f;
 inline constexpr float CAT_WIDTH = 0.6f;
 inline constexpr float FISH_WIDTH = 1.3f; // wider than a cushion, so that whoever lands on one has its fish too
 inline constexpr float GATE_WIDTH = 8;    // of a colourful note, across the road
+inline constexpr float FISH_DEPTH = 0.45f;
+// Narrower than it looks: a graze is forgiven.
+inline constexpr float SPIKE_WIDTH = 0.6f;
+inline constexpr float SPIKE_DEPTH = 0.1f;
 
 // No jump clears it, so only the cat's lateral position decides what it meets.
 inline constexpr float CONTACT_HEIGHT = 12;

@@ -13,7 +13,6 @@ namespace
 {
 using namespace RoadPaint;
 
-constexpr float FISH_DEPTH = 0.45f;
 constexpr float GATE_RADIUS = 3.75f;
 constexpr float GATE_LEGS = 2.7f; // so that the camera passes under it, and it hides none of the road
 constexpr Color SCALES = Color::Hex(0xFFE03D);

@@ -19,10 +19,6 @@ using namespace RoadPaint;
 constexpr float COIN_WIDTH = 1.45f;
 constexpr float COIN_DEPTH = 0.4f;
 
-// Narrower than it looks: a graze is forgiven.
-constexpr float SPIKE_WIDTH = 0.6f;
-constexpr float SPIKE_DEPTH = 0.1f;
-
 constexpr Color GOLD = Color::Hex(0xF59E1B);
 constexpr Color THORN = Color::Hex(0xFF2E4D);
 constexpr Color IRON = Color::Hex(0x4A3560);

@@ -103,7 +103,7 @@ TEST_F(Level, ARemoteFloorUnderWhichAChartCrowdsTheRoadIsPassedOverForIt)
     };
     const ChartCase<Durations> charts[] = {
         {"a sparse chart under a slow floor", Evenly(5, 10, 0, 0.2f), {2, 2}},
-        {"a sparse chart under a floor that keeps its first fish away", Evenly(40, 20, 0, 0.3f), {59, 0.3f}},
+        {"a sparse chart under a floor that keeps its first fish away", Evenly(40, 9, 0, 0.3f), {59, 0.3f}},
         // Played at any of these, a fish would be in sight for under a tenth of a second.
         {"a chart written faster than the built-in floor under a floor of 0.01",
          Evenly(9, 0.4f, 0, 0.01f),
@@ -148,7 +148,7 @@ TEST_F(Level, RemoteLimitsThatKeepTheCatFromAFishArePassedOverForTheChart)
     };
     for (const auto& [name, chart, remote, played] : cases)
     {
-        const CatReach reach = ReachToPlay(chart, remote);
+        const CatReach reach = SteeringToPlay(chart, remote).Reach;
         EXPECT_FLOAT_EQ(reach.Left, played.Left) << name;
         EXPECT_FLOAT_EQ(reach.Right, played.Right) << name;
     }
@@ -157,7 +157,7 @@ TEST_F(Level, RemoteLimitsThatKeepTheCatFromAFishArePassedOverForTheChart)
 // The road lays spikes in the order of the list, so one listed late would spring up just ahead of the cat.
 TEST_F(Level, SpikesListedOutOfOrderAreLaidInTheOrderOfTheirTimes)
 {
-    const auto chart = ReadChart(R"({"DurationNote": 0.3, "eventList": [{"StartTime": 0}, {"StartTime": 9}],
+    const auto chart = ReadChart(R"({"DurationNote": 0.3, "eventList": [{}, {"StartTime": 9, "EndTime": 9}],
         "obstacleList": [{"StartTime": 5, "PosX": 1}, {"StartTime": 2, "PosX": -1}, {"StartTime": 5, "PosX": 2}]})",
                                  0.1f);
     ASSERT_TRUE(chart) << chart.Error();
@@ -192,7 +192,8 @@ std::string WrittenEvery(double gap, std::initializer_list<double> firsts)
     std::string notes;
     for (const double first : firsts)
         for (int i = 0; i < 40; ++i)
-            notes += fmt::format(R"({}{{"StartTime": {:.2f}}})", notes.empty() ? "" : ",", first + i * gap);
+            notes += fmt::format(R"({}{{"StartTime": {:.2f}, "EndTime": {:.2f}}})", notes.empty() ? "" : ",",
+                                 first + i * gap, first + i * gap);
     return R"({"DurationNote": 0.1, "eventList": [)" + notes + "]}";
 }
 
@@ -202,6 +203,33 @@ std::string Alternately(float left, float right, float gap, TileType rightType =
     TestChart chart(0.1f);
     for (int i = 0; i < 40; ++i)
         chart.Note(i % 2 ? right : left, i % 2 ? rightType : TileType::Normal, gap);
+    return ToJson<SongMusicDataModel>(chart);
+}
+
+// Two notes on the outermost lanes, `gap` seconds apart.
+std::string Crossing(double gap, float slot = 0.1f)
+{
+    TestChart chart(slot);
+    chart.Note(-3);
+    chart.Note(3, TileType::Normal, static_cast<float>(gap));
+    return ToJson<SongMusicDataModel>(chart);
+}
+
+// Three notes, and one more `wait` seconds later.
+std::string AfterAWait(float wait)
+{
+    TestChart chart;
+    chart.Notes({0, 0, 0}).Note(0, TileType::Normal, wait);
+    return ToJson<SongMusicDataModel>(chart);
+}
+
+// Ten notes on x 0 every 0.3 s, and spikes at 1.05 s at each of `spikes`, between the fourth and the fifth.
+std::string Walled(std::initializer_list<float> spikes)
+{
+    TestChart chart;
+    chart.Straight(10);
+    for (const float x : spikes)
+        chart.obstacleList.push_back({1.05f, x});
     return ToJson<SongMusicDataModel>(chart);
 }
 
@@ -222,7 +250,8 @@ TEST_F(Level, ChartsThatNoCatCouldPlayAreRefused)
         {"two notes at one instant", Evenly(2, 0), false},
         {"notes 0.045 s apart", Evenly(20, 0.045f), false},
         {"notes 0.055 s apart", Evenly(20, 0.055f), true},
-        {"notes written 0.05 s apart, early and late in a song", WrittenEvery(0.05, {2, 1000, 3500}), true},
+        {"notes written 0.05 s apart, early in a song", WrittenEvery(0.05, {2}), true},
+        {"notes written 0.05 s apart, late in a song", WrittenEvery(0.05, {3500}), true},
         {"notes written 0.049 s apart", WrittenEvery(0.049, {2}), false},
         {"45 notes in sight", Evenly(45, 6.3f / 44), false},
         {"44 notes in sight", Evenly(100, 6.3f / 43), true},
@@ -238,13 +267,38 @@ TEST_F(Level, ChartsThatNoCatCouldPlayAreRefused)
         // Its first fish comes (FirstRestDistance + 0.1 s of SizeNoteZ) at the road's speed after the start.
         {"a first fish 9.6 s after the start", Evenly(20, 3, 0, 2.5f), true},
         {"a first fish 10.4 s after the start", Evenly(20, 3, 0, 2.7f), false},
-        // At 60 steps a second, the cat takes five to cross from one outermost lane to the other.
-        {"the outermost lanes in turn, 0.05 s apart", Alternately(-3, 3, 0.05f), false},
-        {"the outermost lanes in turn, 0.0667 s apart", Alternately(-3, 3, 0.0667f), false},
-        {"the outermost lanes in turn, 0.084 s apart", Alternately(-3, 3, 0.084f), true},
-        {"the next lane but one in turn, 0.05 s apart", Alternately(-1, 1, 0.05f), true},
+        // At 30 frames a second, the cat takes five to cross from one outermost lane to the other, and three from one
+        // side of the next lane but one to the other: over the gap, less the step that sees each fish, and more the
+        // 24 ms for which the second is met.
+        {"the outermost lanes in turn, 0.084 s apart", Alternately(-3, 3, 0.084f), false},
+        {"the outermost lanes in turn, 0.18 s apart", Alternately(-3, 3, 0.18f), false},
+        {"the outermost lanes in turn, 0.19 s apart", Alternately(-3, 3, 0.19f), true},
+        {"-2.5 and 2.5 in turn, 0.05 s apart", Alternately(-2.5f, 2.5f, 0.05f), false},
+        {"-2.5 and 2.5 in turn, 0.0501 s apart", Alternately(-2.5f, 2.5f, 0.0501f), false},
+        {"-2.5 and 2.5 in turn, 0.115 s apart", Alternately(-2.5f, 2.5f, 0.115f), false},
+        {"-2.5 and 2.5 in turn, 0.125 s apart", Alternately(-2.5f, 2.5f, 0.125f), true},
+        {"the next lane but one in turn, 0.05 s apart", Alternately(-1, 1, 0.05f), false},
+        {"the next lane but one in turn, 0.06 s apart", Alternately(-1, 1, 0.06f), true},
+        // Five frames, less the step that sees the first fish, more the time for which the second is met.
+        {"one crossing in exactly the frames that it needs", Crossing(5 / 30.0 - 0.95 / 40 + 2 * 0.02), true},
+        {"one crossing a hair slower", Crossing(5 / 30.0 - 0.95 / 40 + 2 * 0.02 + 1e-4), true},
+        {"one crossing a frame too quick", Crossing(4 / 30.0 - 0.95 / 40 + 2 * 0.02 + 1e-4), false},
+        {"one crossing at 0.05 s", Crossing(0.05), false},
+        {"one crossing at 0.05 s at 0.3 s a note, where the second fish is met for 71 ms", Crossing(0.05, 0.3f), false},
+        {"one crossing at 0.14 s at 0.3 s a note", Crossing(0.14, 0.3f), true},
         {"a colourful gate, across the road, 0.05 s after the outermost lane",
          Alternately(-3, 3, 0.05f, TileType::ColorFul), true},
+        {"a first note that ends before it starts", R"({"DurationNote": 0.1, "eventList": [
+            {"StartTime": 3.7, "EndTime": 0, "PosX": 3}, {"StartTime": 4, "EndTime": 4.1}]})",
+         false},
+        {"a later note that ends before it starts", R"({"DurationNote": 0.1, "eventList": [
+            {"StartTime": 0, "EndTime": 0.1}, {"StartTime": 4, "EndTime": 3.9}]})",
+         false},
+        {"fifty minutes of empty road after the first notes", AfterAWait(3000), false},
+        {"nearly ten seconds of empty road between two fish", AfterAWait(9.9f), true},
+        {"a wall of spikes across the road", Walled({-2.2f, -1.1f, 0, 1.1f, 2.2f}), false},
+        {"spikes that leave the lane of the fish open", Walled({-0.9f, 0.9f}), true},
+        {"spikes that leave the road open at its edge", Walled({-2.2f, -1.1f, 0, 1.1f}), true},
         {"a note beyond the right lane", ToJson<SongMusicDataModel>(TestChart().Notes({0, 3.05f})), false},
         {"a note beyond the left lane", ToJson<SongMusicDataModel>(TestChart().Notes({-3.05f, 0})), false},
         {"a megabyte of spaces", R"({"DurationNote": 0.3, "eventList": [{}])" + std::string(1 << 20, ' ') + "}", false},

@@ -1,0 +1,324 @@
+#include "game/MainGame/Level/Following.h"
+
+#include "engine/Scene/Application.h"
+#include "game/MainGame/Level/LevelLoader.h"
+#include "game/MainGame/Level/TF_GameConfig.h"
+#include "game/MainGame/Run/Contacts.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zendrik::Tunefurs
+{
+namespace
+{
+// The road is run in steps of at most this, and contacts are looked for at the end of each.
+constexpr double LONGEST_STEP = Engine::Application::MAX_STEP;
+
+// Times are read in single precision, which below 4096 s is 2^-12 s coarse: a gap of whole frames may be read as a
+// hair shorter, and must not lose one of them for that.
+constexpr double TIME_PRECISION = 1.0 / 4096;
+
+// Before the first move: the touch on the start button ends, then a finger is put down, which moves nothing itself.
+constexpr int FRAMES_TO_TAKE_HOLD = 2;
+
+// How finely a finger places the cat, in units sideways: four pixels of a small phone's screen.
+constexpr double CARE = 0.05;
+
+// The old drag: a swipe across the screen, kept clear of its edges, then a frame to lift the finger and one to put it
+// down at the other side.
+constexpr double SWIPE = 0.9; // of the screen's width
+constexpr int FRAMES_A_SWIPE = 3;
+
+// Beyond this many halvings, what is left of the way is far below a float's step.
+constexpr int MOST_HALVINGS = 64;
+
+int FramesWithin(double seconds)
+{
+    return seconds <= 0 ? 0 : static_cast<int>(std::floor((seconds + TIME_PRECISION) * SLOWEST_FRAME_RATE));
+}
+
+struct Span
+{
+    double Low;
+    double High;
+};
+
+// The places where the cat can be: spans apart from one another, in ascending order.
+class Places
+{
+public:
+    Places() = default;
+    explicit Places(Span span) : m_spans{span} {}
+
+    bool IsEmpty() const { return m_spans.empty(); }
+
+    void Keep(Span within)
+    {
+        for (Span& span : m_spans)
+            span = {std::max(span.Low, within.Low), std::min(span.High, within.High)};
+        std::erase_if(m_spans, [](Span span) { return !(span.Low <= span.High); });
+    }
+
+    // Everything within the span, its ends too.
+    void Clear(Span away)
+    {
+        std::vector<Span> spans;
+        for (const Span span : m_spans)
+        {
+            if (span.Low < away.Low)
+                spans.push_back({span.Low, std::min(span.High, std::nextafter(away.Low, -INFINITY))});
+            if (span.High > away.High)
+                spans.push_back({std::max(span.Low, std::nextafter(away.High, INFINITY)), span.High});
+        }
+        m_spans = std::move(spans);
+    }
+
+    void Add(const Places& other)
+    {
+        m_spans.insert(m_spans.end(), other.m_spans.begin(), other.m_spans.end());
+        Merge();
+    }
+
+    // Each span grows as `grow` says, but no further than the nearest barrier to either side of it.
+    template <typename Growth>
+    void Grow(Growth grow, const std::vector<Span>& barriers)
+    {
+        for (Span& span : m_spans)
+        {
+            Span grown = grow(span);
+            for (const Span barrier : barriers)
+            {
+                if (barrier.High < span.Low)
+                    grown.Low = std::max(grown.Low, std::nextafter(barrier.High, INFINITY));
+                else if (barrier.Low > span.High)
+                    grown.High = std::min(grown.High, std::nextafter(barrier.Low, -INFINITY));
+            }
+            span = grown;
+        }
+        Merge();
+    }
+
+private:
+    void Merge()
+    {
+        std::ranges::sort(m_spans, {}, &Span::Low);
+        std::vector<Span> merged;
+        for (const Span span : m_spans)
+        {
+            if (!merged.empty() && span.Low <= merged.back().High)
+                merged.back().High = std::max(merged.back().High, span.High);
+            else
+                merged.push_back(span);
+        }
+        m_spans = std::move(merged);
+    }
+
+    std::vector<Span> m_spans;
+};
+
+// The cat's places held from a moment of the song until the finger may move it on.
+struct Held
+{
+    Places Where;
+    double Until;
+};
+
+// A contact is looked for at the end of every step, so a fish whose box meets the cat's over a stretch of road is
+// met at some step within it. The cat can be in place as it comes, and be moved on once a step has seen it; or it
+// can arrive while the fish is still met, moved there by the last frame before the last step that meets it.
+struct Meeting
+{
+    double ArriveBy;
+    double LeaveAfter;
+};
+
+class Follower
+{
+public:
+    Follower(const SongMusicDataModel& chart, const CatSteering& steering)
+        : m_steering(steering), m_speed(TF_GameConfig::Instance().SizeNoteZ / double{chart.DurationNote}),
+          m_spikeSeconds((2 * CAT_HALF_DEPTH + SPIKE_DEPTH) / m_speed)
+    {
+        SortSpikes(chart);
+    }
+
+    double Speed() const { return m_speed; }
+
+    // Where the cat can be at `to`, moved by the frames after `from`, never across a spike as it passes. Two ways of
+    // keeping clear, each of which a finger can follow: stay to one side of every spike of the stretch throughout, or
+    // take the stretch piece by piece between the moments that spikes come and go, which loses the frames that
+    // straddle them.
+    Places Follow(const Places& places, double from, double to) const
+    {
+        const auto [first, last] = SpikesAround(from, to);
+        if (first == last)
+        {
+            Places moved = places;
+            Move(moved, FramesWithin(to - from), {});
+            return moved;
+        }
+        Places aside = places;
+        std::vector<Span> barriers;
+        for (std::size_t i = first; i < last; ++i)
+            barriers.push_back(m_spikes[i].Strikes);
+        for (const Span barrier : barriers)
+            aside.Clear(barrier);
+        Move(aside, FramesWithin(to - from), barriers);
+        aside.Add(FollowPieceByPiece(places, from, to));
+        return aside;
+    }
+
+    // What of `places` no spike strikes while the cat stays there.
+    void ClearOfSpikes(Places& places, double from, double to) const
+    {
+        const auto [first, last] = SpikesAround(from, to);
+        for (std::size_t i = first; i < last; ++i)
+            places.Clear(m_spikes[i].Strikes);
+    }
+
+    double LastSpikeGone() const { return m_spikes.empty() ? -INFINITY : m_spikes.back().Ends; }
+
+private:
+    Places FollowPieceByPiece(Places places, double from, double to) const
+    {
+        std::vector<double> cuts{from, to};
+        const auto [first, last] = SpikesAround(from, to);
+        for (std::size_t i = first; i < last; ++i)
+            for (const double cut : {m_spikes[i].Begins, m_spikes[i].Ends})
+                if (cut > from && cut < to)
+                    cuts.push_back(cut);
+        std::ranges::sort(cuts);
+
+        for (std::size_t cut = 0; cut + 1 < cuts.size() && !places.IsEmpty(); ++cut)
+        {
+            std::vector<Span> barriers;
+            for (std::size_t i = first; i < last; ++i)
+                if (m_spikes[i].Begins < cuts[cut + 1] && m_spikes[i].Ends > cuts[cut])
+                    barriers.push_back(m_spikes[i].Strikes);
+            for (const Span barrier : barriers)
+                places.Clear(barrier);
+            Move(places, FramesWithin(cuts[cut + 1] - cuts[cut]), barriers);
+        }
+        return places;
+    }
+
+    struct Spike
+    {
+        double Begins; // while the cat might be swept across it
+        double Ends;
+        Span Strikes; // the places of the cat that it strikes
+    };
+
+    void SortSpikes(const SongMusicDataModel& chart)
+    {
+        std::vector<EventObstacleData> spikes = chart.obstacleList;
+        std::ranges::stable_sort(spikes, {}, &EventObstacleData::StartTime);
+        // Met from its moment, over the depth of its box and the cat's; the step that ends on either side of that
+        // sweeps the cat from its place before to its place after.
+        const double reach = (CAT_WIDTH + SPIKE_WIDTH) / 2 + CARE;
+        for (const EventObstacleData& spike : spikes)
+            m_spikes.push_back({spike.StartTime - LONGEST_STEP,
+                                spike.StartTime + m_spikeSeconds + LONGEST_STEP,
+                                {spike.PosX - reach, spike.PosX + reach}});
+    }
+
+    // Those that pass within the stretch of time.
+    std::pair<std::size_t, std::size_t> SpikesAround(double from, double to) const
+    {
+        const auto first = std::ranges::lower_bound(m_spikes, from, {}, &Spike::Ends);
+        const auto last = std::ranges::upper_bound(m_spikes, to, {}, &Spike::Begins);
+        return {static_cast<std::size_t>(first - m_spikes.begin()),
+                static_cast<std::size_t>(std::max(first, last) - m_spikes.begin())};
+    }
+
+    void Move(Places& places, int frames, const std::vector<Span>& barriers) const
+    {
+        if (frames == 0)
+            return;
+        const CatReach reach = m_steering.Reach;
+        if (m_steering.IsNewMove)
+        {
+            // Each frame, half of the way to wherever the finger points, up to either limit.
+            const double left = std::ldexp(1.0, -std::min(frames, MOST_HALVINGS));
+            places.Grow(
+                [&](Span span) {
+                    return Span{reach.Left + (span.Low - reach.Left) * left,
+                                reach.Right - (reach.Right - span.High) * left};
+                },
+                barriers);
+            return;
+        }
+        const int swipes = frames / FRAMES_A_SWIPE;
+        const double swipe = double{m_steering.PlayerSpeed} * m_speed * SWIPE;
+        if (swipes == 0 || !(swipe > 0))
+            return;
+        const double shift = swipes * swipe;
+        places.Grow(
+            [&](Span span) {
+                return Span{std::max(span.Low - shift, double{reach.Left}),
+                            std::min(span.High + shift, double{reach.Right})};
+            },
+            barriers);
+    }
+
+    CatSteering m_steering;
+    double m_speed;
+    double m_spikeSeconds;
+    std::vector<Spike> m_spikes; // in the order of their moments, so also of their ends
+};
+
+// Their boxes overlap sideways.
+double CatchReach(const TileData& tile)
+{
+    return (CAT_WIDTH + (tile.type == TileType::ColorFul ? GATE_WIDTH : FISH_WIDTH)) / 2 - CARE;
+}
+} // namespace
+
+Result<> CheckFollowable(const SongMusicDataModel& chart, const CatSteering& steering)
+{
+    const Follower follower(chart, steering);
+    const std::vector<ZoneFlags> zones = LevelLoader::ZonesOfNotes(chart);
+    const double metSeconds = (2 * CAT_HALF_DEPTH + FISH_DEPTH) / follower.Speed();
+
+    // The run starts with the cat at x 0, as far ahead of the first fish as the road before it.
+    const double start = chart.eventList.front().StartTime -
+                         LevelLoader::CalculateStartNotePositionZ(chart.eventList.front()) / follower.Speed();
+    Held early{Places({0, 0}), start + FRAMES_TO_TAKE_HOLD / SLOWEST_FRAME_RATE};
+    Held late{{}, early.Until};
+
+    for (std::size_t i = 0; i < zones.size(); ++i)
+    {
+        const TileData tile(chart.eventList[i], 0, zones[i]);
+        const double time = tile.startTime;
+        const Span meets{tile.FishPosX() - CatchReach(tile), tile.FishPosX() + CatchReach(tile)};
+        const auto meet = [&](Meeting meeting) {
+            Held held{{}, meeting.LeaveAfter};
+            for (const Held& before : {early, late})
+                if (before.Until <= meeting.ArriveBy)
+                    held.Where.Add(follower.Follow(before.Where, before.Until, meeting.ArriveBy));
+            held.Where.Keep(meets);
+            follower.ClearOfSpikes(held.Where, meeting.ArriveBy, meeting.LeaveAfter);
+            return held;
+        };
+        Held nextEarly = meet({time, time + LONGEST_STEP});
+        Held nextLate = meet({time + metSeconds - LONGEST_STEP, time + metSeconds});
+        if (nextEarly.Where.IsEmpty() && nextLate.Where.IsEmpty())
+            return Failure{fmt::format("the cat cannot reach its fish at {:.3f} s", time)};
+        early = std::move(nextEarly);
+        late = std::move(nextLate);
+    }
+
+    const double end = follower.LastSpikeGone();
+    if (end > late.Until)
+    {
+        Places after = follower.Follow(early.Where, early.Until, end);
+        after.Add(follower.Follow(late.Where, late.Until, end));
+        if (after.IsEmpty())
+            return Failure{fmt::format("the cat cannot pass its last spikes, gone by {:.3f} s", end)};
+    }
+    return {};
+}
+} // namespace Zendrik::Tunefurs
