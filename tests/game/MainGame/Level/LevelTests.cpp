@@ -154,6 +154,53 @@ TEST_F(Level, RemoteLimitsThatKeepTheCatFromAFishArePassedOverForTheChart)
     }
 }
 
+// The old drag moves the cat in proportion to the road's speed, a swipe across the screen every three frames.
+TEST_F(Level, ARemoteDragUnderWhichAChartCouldNotBeFollowedIsPassedOverForIt)
+{
+    const auto ode = FromJson<SongMusicDataModel>(*Use<Resources>().ReadBytes("Music/OdeToJoy.json"));
+    ASSERT_TRUE(ode);
+    // Each fish is met for 0.475 s of this slow road, over which a finger can swipe five times.
+    TestChart slowPairs(2);
+    for (int i = 0; i < 10; ++i)
+    {
+        slowPairs.Note(-3, TileType::Normal, 1);
+        slowPairs.Note(3, TileType::Normal, 0.15f);
+    }
+    const struct
+    {
+        const char* Name;
+        const SongMusicDataModel& Chart;
+        Zendrik::RemoteConfigDataModel Remote;
+        bool IsNewMove;
+        float PlayerSpeed;
+    } cases[] = {
+        {"a song under the old drag", *ode, {.NewMove = 0}, false, 0.88f},
+        {"a song under the old drag at a crawl", *ode, {.PlayerSpeed2 = 0.0001f, .NewMove = 0}, true, 0.88f},
+        {"a song under the old drag at no speed", *ode, {.PlayerSpeed2 = NAN, .NewMove = 0}, true, 0.88f},
+        {"a song under the old drag at a speed past measure",
+         *ode,
+         {.PlayerSpeed2 = 3e38f, .NewMove = 0},
+         false,
+         3e38f},
+        {"pairs on the outermost lanes 0.15 s apart at 2 s a note under the old drag",
+         slowPairs,
+         {.NewMove = 0},
+         false,
+         0.88f},
+        {"pairs on the outermost lanes 0.15 s apart at 2 s a note under a slow old drag",
+         slowPairs,
+         {.PlayerSpeed2 = 0.2f, .NewMove = 0},
+         true,
+         0.88f},
+    };
+    for (const auto& [name, chart, remote, isNewMove, speed] : cases)
+    {
+        const CatSteering steering = SteeringToPlay(chart, remote);
+        EXPECT_EQ(steering.IsNewMove, isNewMove) << name;
+        EXPECT_FLOAT_EQ(steering.PlayerSpeed, speed) << name;
+    }
+}
+
 // The road lays spikes in the order of the list, so one listed late would spring up just ahead of the cat.
 TEST_F(Level, SpikesListedOutOfOrderAreLaidInTheOrderOfTheirTimes)
 {
