@@ -37,7 +37,7 @@ Character ReadAt(std::string_view text, std::size_t at)
     const Form form = FormOf(lead);
     if (form.Size == 0 || text.size() - at < form.Size)
         return {};
-    std::uint32_t codePoint = lead & 0xFFu >> (form.Size + 1);
+    std::uint32_t codePoint = lead & (0xFFu >> (form.Size + 1));
     for (std::size_t i = 1; i < form.Size; ++i)
     {
         const unsigned byte = byteAt(i);

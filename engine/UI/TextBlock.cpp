@@ -51,8 +51,11 @@ ShapedLine Truncate(const Typeface& typeface, std::string_view text, float width
 {
     std::vector<std::size_t> cuts{0};
     for (std::size_t end = 0; end < text.size();)
-        if (end += Utf8::ReadAt(text, end).Size; text[end - 1] != ' ')
+    {
+        end += Utf8::ReadAt(text, end).Size;
+        if (text[end - 1] != ' ')
             cuts.push_back(end);
+    }
 
     const auto cutAt = [&](std::size_t cut) { return typeface.Shape(std::string(text.substr(0, cut)) += ELLIPSIS); };
     const auto fits = [&](std::size_t cut) { return cutAt(cut).Width <= width; };

@@ -113,6 +113,8 @@ private:
     void OnInterstitialClosed();
     void RunInterstitialCloseAction();
 
+    // While any rewarded request waits: the hub counts each for as long as its wait lives.
+    static bool IsWaitingForRewardedShow();
     Action AsRewardedOutcome(Action action);
     void PresentRewarded(Action success, Action failure);
     Task WaitToShowRewarded(Action success, Action failure, bool showAdsNotAvailable);
@@ -131,8 +133,6 @@ private:
     double m_countTimeRewardedAds = 0;     // game time of the last rewarded outcome
     bool m_wasShowAsdFirstTime = false;
     std::shared_ptr<const RemoteConfigDataModel> m_remoteData;
-    // While any rewarded request waits: the hub counts each for as long as its wait lives.
-    static bool m_isWaitingAdsRewardedShow();
     bool m_isRewardedLoadFailed = false;
     std::string m_rewardedPlacement;
     std::string m_interstitialPlacement;

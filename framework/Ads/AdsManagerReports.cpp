@@ -69,7 +69,7 @@ void AdsManager::ReportRewardedAds()
     Hub::OnAdRequestEvent.Add(*this, [] { Send(Event::ADS_REWARDED_REQUEST); });
     Hub::OnAdRequestFailedEvent.Add(*this, [this](const ZKAdError& error) {
         Send(Event::ADS_REWARDED_REQUEST_FAILED, {Parameter::REASON, error.Message});
-        if (m_isWaitingAdsRewardedShow())
+        if (IsWaitingForRewardedShow())
             m_isRewardedLoadFailed = true;
     });
     Hub::OnAdRequestSuccessEvent.Add(*this, [](const ZKAdInfo&) { Send(Event::ADS_REWARDED_REQUEST_SUCCESS); });

@@ -67,7 +67,7 @@ void AdsManager::PresentRewarded(Action success, Action failure)
     TrackingManager::Instance().LogEventAccumulated(TrackingEventName::ADS_REWARDED_SHOW_READY);
 }
 
-bool AdsManager::m_isWaitingAdsRewardedShow()
+bool AdsManager::IsWaitingForRewardedShow()
 {
     return Ads::ZKAdsEvent::Instance().IsWaitingToShowAds();
 }

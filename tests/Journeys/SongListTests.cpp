@@ -1,4 +1,6 @@
+#include "engine/UI/CanvasWalk.h"
 #include "engine/UI/Text.h"
+#include "engine/UI/TextBlock.h"
 #include "framework/Sound/SoundManager.h"
 #include "game/Screens/Home/UIUserInformation.h"
 #include "game/Screens/SongList/ButtonTagFilter.h"
@@ -7,7 +9,13 @@
 #include "game/Screens/SongList/SongRow.h"
 #include "game/Screens/SongList/UIPopUpListSong.h"
 #include "game/Screens/SongList/UISongListItemDailyFree.h"
-#include "tests/Support/ManagersJourney.h"
+#include "tests/Support/PlayerJourney.h"
+
+#include <boost/describe/enum_to_string.hpp>
+
+#include <map>
+#include <regex>
+#include <set>
 
 using namespace Zendrik;
 using namespace Zendrik::Tunefurs::UI;
@@ -17,7 +25,7 @@ namespace
 constexpr int DAILY = 9;
 constexpr auto SONG_LIST = "UI_PopUp_ListSong";
 
-class SongListJourney : public ManagersJourney
+class SongListJourney : public PlayerJourney
 {
 protected:
     // A player who has finished the tutorial and, unless told otherwise, made the free first pick.
@@ -43,6 +51,62 @@ protected:
             if (row->Song()->ID == id)
                 return *row;
         throw std::runtime_error("no row shows song " + std::to_string(id));
+    }
+
+    // What a player sees of a song's row.
+    struct SeenRow
+    {
+        int Id = 0;    // of the song that its buttons act on
+        float Top = 0; // pixels from the bottom of the screen
+        std::multiset<std::string> Texts;
+        int Stars = 0; // lit
+        bool Plays = false;
+        bool CostsAnAd = false;
+    };
+
+    // The rows wholly within the list's view, top first. A text that is cut short to fit is marked so.
+    std::vector<SeenRow> RowsInView()
+    {
+        std::map<const QP_UISongListItem*, SeenRow> rows;
+        Walk(*The<QP_UISongList>().Object().FindInParents<Canvas>(), [&](const CanvasNode& node) {
+            const Rect bounds = node.Frame.ScreenBounds();
+            if (const auto* row = node.Object->Find<QP_UISongListItem>();
+                row && node.Visible.Grown(1).Overlap(bounds) == bounds)
+                rows[row] = {.Id = *node.Object->Get<ListItemId>().Value, .Top = bounds.Max.y};
+            Text* label = node.Object->Find<Text>();
+            const auto row = rows.find(node.Object->FindInParents<QP_UISongListItem>());
+            if (row != rows.end() && label && label->IsEnabled() && node.Alpha * label->Tint.a > 0 &&
+                !label->Value.empty())
+                row->second.Texts.insert(label->Block().IsTruncated ? "cut short: " + label->Value : label->Value);
+        });
+
+        std::vector<SeenRow> seen;
+        for (auto& [row, sight] : rows)
+        {
+            const UIStarDisplay& stars = *row->m_uiStar;
+            const auto isLit = [&](const Handle<Image>& star) { return star->Picture == stars.spriteStar; };
+            sight.Stars = static_cast<int>(std::ranges::count_if(stars.imgStar, isLit));
+            sight.Plays = FindButton("OnButtonPlay", sight.Id).has_value();
+            sight.CostsAnAd = FindButton("OnButtonPlayAds", sight.Id).has_value();
+            seen.push_back(std::move(sight));
+        }
+        std::ranges::sort(seen, std::ranges::greater(), &SeenRow::Top);
+        return seen;
+    }
+
+    // Each row once, top first, dragged into view down to the end of the list.
+    std::vector<SeenRow> ScrollThroughRows()
+    {
+        std::vector<SeenRow> seen;
+        const RecyclingList& list = *The<QP_UISongList>().m_scroller;
+        for (float before = -INFINITY; list.Position() > before + 1; Drag({0.5f, 0.72f}, {0.5f, 0.6f}))
+        {
+            before = list.Position();
+            for (SeenRow& row : RowsInView())
+                if (std::ranges::find(seen, row.Id, &SeenRow::Id) == seen.end())
+                    seen.push_back(std::move(row));
+        }
+        return seen;
     }
 
     static std::vector<SongTag> MarkedTags()
@@ -288,6 +352,54 @@ TEST_F(SongListJourney, RowsAndHeaderShowWhatThePlayerHasWon)
     EXPECT_EQ(The<Purrkeys::UIUserInformation>().m_txtStar->Value, "5");
     ASSERT_TRUE(Press("OnButtonCoin"));
     EXPECT_TRUE(Shows("UI_PopUp_CoinAds"));
+}
+
+TEST_F(SongListJourney, EachRowShowsItsSongAsTheCatalogueHasItWithWhatThePlayerHasWonOfIt)
+{
+    constexpr int BOUGHT = 5;
+    Prepare();
+    const SongList& catalogue = Manager().Music_GetListSong();
+    // A song without a result, and every count of stars, each with a score of its own.
+    const auto starsOf = [](int id) { return id % 4; };
+    const auto scoreOf = [&](int id) { return starsOf(id) * 100 + id; };
+    for (const SongRef& song : catalogue)
+        if (starsOf(song->ID) > 0)
+            Profile().SaveSongDataMusic(
+                {.SongID = song->ID, .HighScore = scoreOf(song->ID), .HighStar = starsOf(song->ID)});
+    Profile().UnlockSong(*Manager().GetSongData(BOUGHT));
+    GoHome();
+
+    const std::vector<SeenRow> rows = ScrollThroughRows();
+    for (std::size_t place = 1; place <= rows.size(); ++place)
+    {
+        const SeenRow& row = rows[place - 1];
+        const SongDataModel& song = *Manager().GetSongData(row.Id);
+        SCOPED_TRACE(song.Name);
+        std::multiset<std::string> expected{std::to_string(place), song.Name, song.Author,
+                                            boost::describe::enum_to_string(song.Difficult, "")};
+        if (starsOf(song.ID) > 0)
+            expected.insert(std::to_string(scoreOf(song.ID)));
+        if (song.ID == DAILY)
+        {
+            // What the countdown says is for the daily journeys; here, only that it is shown.
+            const auto countdown = std::ranges::find_if(row.Texts, [](const std::string& text) {
+                return std::regex_match(text, std::regex(R"(Refresh in: \d\d:\d\d:\d\d)"));
+            });
+            expected.insert({"Free today", countdown == row.Texts.end() ? "a countdown" : *countdown});
+        }
+        EXPECT_EQ(row.Texts, expected);
+        EXPECT_EQ(row.Stars, starsOf(song.ID));
+        const bool costsAnAd = song.Price.IsType(PriceType::Ads) && song.ID != DAILY && song.ID != BOUGHT;
+        EXPECT_EQ(row.CostsAnAd, costsAnAd);
+        EXPECT_EQ(row.Plays, !costsAnAd);
+    }
+
+    Ids seen, listed = IdsOf(catalogue);
+    for (const SeenRow& row : rows)
+        seen.push_back(row.Id);
+    std::ranges::sort(seen);
+    std::ranges::sort(listed);
+    EXPECT_EQ(seen, listed) << "each song of the catalogue has one row";
 }
 
 TEST_F(SongListJourney, TheDailyRewardIsOfferedOverTheListFromTheSecondLaunch)

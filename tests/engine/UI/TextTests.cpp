@@ -7,6 +7,20 @@ using namespace Engine;
 namespace
 {
 using TextTest = UITest;
+using GlyphIds = std::vector<std::pair<int, int>>; // face and index
+
+GlyphIds IdsOf(const ShapedLine& line)
+{
+    GlyphIds ids;
+    for (const PlacedGlyph& glyph : line.Glyphs)
+        ids.emplace_back(glyph.Id.Face, glyph.Id.Index);
+    return ids;
+}
+
+GlyphIds GlyphsOf(std::string_view text)
+{
+    return IdsOf(Use<Typeface>().Shape(text));
+}
 
 TEST_F(TextTest, TextWrapsThenShrinksThenEndsInAnEllipsis)
 {
@@ -14,20 +28,23 @@ TEST_F(TextTest, TextWrapsThenShrinksThenEndsInAnEllipsis)
     {
         Vec2 Box;
         bool Wraps;
-        std::size_t Lines;
+        std::vector<std::string_view> Lines;
         bool Shrunk;
         bool Truncated;
-    } cases[] = {{{900, 80}, false, 1, false, false},
-                 {{520, 80}, false, 1, true, false},
-                 {{200, 80}, false, 1, true, true},
-                 {{420, 200}, true, 2, false, false},
-                 {{150, 90}, true, 2, true, true}};
+    } cases[] = {{{900, 80}, false, {"In the Hall of the Mountain"}, false, false},
+                 {{520, 80}, false, {"In the Hall of the Mountain"}, true, false},
+                 {{200, 80}, false, {"In the Hall…"}, true, true}, // no space before the ellipsis
+                 {{420, 200}, true, {"In the Hall of", "the Mountain"}, false, false},
+                 {{150, 90}, true, {"In the", "Hall of…"}, true, true}};
     for (const auto& expected : cases)
     {
         SCOPED_TRACE(expected.Box.x);
         const TextBlock block = SetText(Use<Typeface>(), "In the Hall of the Mountain",
                                         {.Size = 50, .Wraps = expected.Wraps}, expected.Box);
-        EXPECT_EQ(block.Lines.size(), expected.Lines);
+        std::vector<GlyphIds> lines, expectedLines;
+        std::ranges::transform(block.Lines, std::back_inserter(lines), IdsOf);
+        std::ranges::transform(expected.Lines, std::back_inserter(expectedLines), GlyphsOf);
+        EXPECT_EQ(lines, expectedLines);
         EXPECT_EQ(block.FontSize < 50, expected.Shrunk);
         EXPECT_EQ(block.IsTruncated, expected.Truncated);
         EXPECT_LE(block.Size.x, expected.Box.x);
@@ -47,12 +64,6 @@ TEST_F(TextTest, OtherScriptsComeFromTheFallBackInTheirOwnDirection)
 
 TEST_F(TextTest, EachByteThatStartsNoCharacterIsDrawnAsTheReplacementGlyph)
 {
-    const auto glyphs = [](std::string_view text) {
-        std::vector<std::pair<int, int>> ids;
-        for (const PlacedGlyph& glyph : Use<Typeface>().Shape(text).Glyphs)
-            ids.emplace_back(glyph.Id.Face, glyph.Id.Index);
-        return ids;
-    };
     const struct
     {
         std::string_view Text;
@@ -68,7 +79,7 @@ TEST_F(TextTest, EachByteThatStartsNoCharacterIsDrawnAsTheReplacementGlyph)
     for (const auto& test : cases)
     {
         SCOPED_TRACE(testing::PrintToString(std::string(test.Text)));
-        EXPECT_EQ(glyphs(test.Text), glyphs(test.SeenAs));
+        EXPECT_EQ(GlyphsOf(test.Text), GlyphsOf(test.SeenAs));
     }
 }
 
