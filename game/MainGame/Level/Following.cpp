@@ -296,9 +296,9 @@ Result<> CheckFollowable(const SongMusicDataModel& chart, const CatSteering& ste
         const Span meets{tile.FishPosX() - CatchReach(tile), tile.FishPosX() + CatchReach(tile)};
         const auto meet = [&](Meeting meeting) {
             Held held{{}, meeting.LeaveAfter};
-            for (const Held& before : {early, late})
-                if (before.Until <= meeting.ArriveBy)
-                    held.Where.Add(follower.Follow(before.Where, before.Until, meeting.ArriveBy));
+            for (const Held* before : {&early, &late})
+                if (before->Until <= meeting.ArriveBy)
+                    held.Where.Add(follower.Follow(before->Where, before->Until, meeting.ArriveBy));
             held.Where.Keep(meets);
             follower.ClearOfSpikes(held.Where, meeting.ArriveBy, meeting.LeaveAfter);
             return held;

@@ -254,11 +254,12 @@ std::string Alternately(float left, float right, float gap, TileType rightType =
 }
 
 // Two notes on the outermost lanes, `gap` seconds apart.
-std::string Crossing(double gap, float slot = 0.1f)
+// Two notes on the outermost lanes, `gap` seconds apart from `from` on, each time read to the nearest float.
+std::string Crossing(double gap, float slot = 0.1f, double from = 0)
 {
     TestChart chart(slot);
-    chart.Note(-3);
-    chart.Note(3, TileType::Normal, static_cast<float>(gap));
+    for (const auto& [time, x] : {std::pair(from, -3.0f), std::pair(from + gap, 3.0f)})
+        chart.eventList.emplace_back(time, time, false, x, chart.Count(), true, TileType::Normal, 1);
     return ToJson<SongMusicDataModel>(chart);
 }
 
@@ -327,8 +328,13 @@ TEST_F(Level, ChartsThatNoCatCouldPlayAreRefused)
         {"the next lane but one in turn, 0.05 s apart", Alternately(-1, 1, 0.05f), false},
         {"the next lane but one in turn, 0.06 s apart", Alternately(-1, 1, 0.06f), true},
         // Five frames, less the step that sees the first fish, more the time for which the second is met.
+        // Late in a song, the second time is read a twentieth of a millisecond early.
         {"one crossing in exactly the frames that it needs", Crossing(5 / 30.0 - 0.95 / 40 + 2 * 0.02), true},
+        {"one crossing in exactly the frames that it needs, late in a song",
+         Crossing(5 / 30.0 - 0.95 / 40 + 2 * 0.02, 0.1f, 3000), true},
         {"one crossing a hair slower", Crossing(5 / 30.0 - 0.95 / 40 + 2 * 0.02 + 1e-4), true},
+        {"one crossing a hair slower, late in a song", Crossing(5 / 30.0 - 0.95 / 40 + 2 * 0.02 + 1e-4, 0.1f, 3000),
+         true},
         {"one crossing a frame too quick", Crossing(4 / 30.0 - 0.95 / 40 + 2 * 0.02 + 1e-4), false},
         {"one crossing at 0.05 s", Crossing(0.05), false},
         {"one crossing at 0.05 s at 0.3 s a note, where the second fish is met for 71 ms", Crossing(0.05, 0.3f), false},
