@@ -202,4 +202,15 @@ CatReach ReachToPlay(const SongMusicDataModel& chart, const RemoteConfigDataMode
                              remoteReach.Right));
     return ReachFor(RemoteConfigDataModel());
 }
+
+Result<> CheckWithinAudio(const SongMusicDataModel& chart, double audioLength)
+{
+    if (chart.eventList.empty())
+        return {};
+    const float last = std::ranges::max(chart.eventList, {}, &EventNoteData::StartTime).StartTime;
+    if (!(last <= audioLength + LATEST_NOTE_AFTER_AUDIO))
+        return Failure{
+            fmt::format("its notes go on to {:.3f} s, after its audio has ended at {:.3f} s", last, audioLength)};
+    return {};
+}
 } // namespace Zendrik::Tunefurs
