@@ -317,9 +317,7 @@ TEST_F(Level, EveryChartOfTheCatalogueEndsWithinItsAudio)
         const auto chart = ReadChart(read(".json"), 0.1f);
         const auto samples = DecodeVorbis(read(".ogg"));
         ASSERT_TRUE(chart && samples) << name;
-        const double length =
-            static_cast<double>(samples->Interleaved.size()) / samples->Channels / samples->SampleRate;
-        const Result<> heard = CheckWithinAudio(*chart, length);
+        const Result<> heard = CheckWithinAudio(*chart, samples->Length());
         EXPECT_TRUE(heard) << name << ": " << heard.Error();
     }
 }
