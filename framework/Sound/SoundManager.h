@@ -58,6 +58,8 @@ public:
     void LoadSongData(SongRef songData);
     void CheckLoadSong();
     void DropCachedChart(const SongDataModel& songData);
+    // Also forgets the decoded audio, so that the next load fetches it again. A packaged song's audio stays.
+    void DropCachedAudio(const SongDataModel& songData);
     bool IsDownloadSong(int songID) const;
     int CurrentSongIDLoaded() const { return m_currentSongIDLoaded; }
 

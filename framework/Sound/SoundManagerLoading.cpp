@@ -40,6 +40,12 @@ void DropFromCache(const std::string& file)
         Log::Error(removed.Error());
 }
 
+// Read from the package, which is never written to, in place of the cache.
+bool IsPackaged(const SongDataModel& song, const std::string& file)
+{
+    return song.IsLocal && Use<Resources>().Exists(file);
+}
+
 bool Contains(const std::vector<int>& songIDs, int songID)
 {
     return std::ranges::find(songIDs, songID) != songIDs.end();
@@ -82,7 +88,7 @@ void SoundManager::LoadSongMp3(SongRef songData, ProgressCallback onDownloadProg
 
     const std::string file = SongFile(*songData, SONG_EXTENSION);
     auto& files = Use<FileSystem>();
-    if (const auto& resources = Use<Resources>(); songData->IsLocal && resources.Exists(file))
+    if (const auto& resources = Use<Resources>(); IsPackaged(*songData, file))
     {
         const auto readPackaged = [&resources, &files, file, scratch = SONG_MP3_PATH + "/" + TEMP_SONG] {
             Result<std::string> bytes = resources.ReadBytes(file);
@@ -164,7 +170,7 @@ void SoundManager::LoadSongData(SongRef songData)
     m_wantedChartID = songData->ID;
 
     const std::string file = SongFile(*songData, SONG_DATA_EXTENSION);
-    const bool isPackaged = songData->IsLocal && Use<Resources>().Exists(file);
+    const bool isPackaged = IsPackaged(*songData, file);
     if (!isPackaged && !ZKGameConfig::SaveSetting().Exists(file))
         return DownloadChart(songData);
 
@@ -215,6 +221,14 @@ void SoundManager::FailLoad()
 void SoundManager::DropCachedChart(const SongDataModel& songData)
 {
     DropFromCache(SongFile(songData, SONG_DATA_EXTENSION));
+}
+
+void SoundManager::DropCachedAudio(const SongDataModel& songData)
+{
+    if (m_currentSongIDLoaded == songData.ID && !m_isDecoding) // a decode under way ends its own load
+        m_currentSongIDLoaded = NO_SONG;
+    if (const std::string file = SongFile(songData, SONG_EXTENSION); !IsPackaged(songData, file))
+        DropFromCache(file);
 }
 
 bool SoundManager::IsDownloadSong(int songID) const

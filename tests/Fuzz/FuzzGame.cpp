@@ -1,5 +1,6 @@
 #include "tests/Fuzz/FuzzGame.h"
 
+#include "engine/Audio/Vorbis.h"
 #include "engine/Net/Http.h"
 #include "engine/Scene/Scenes.h"
 #include "engine/Storage/Json.h"
@@ -21,6 +22,23 @@
 
 namespace Fuzz
 {
+namespace
+{
+// Seconds of the audio once decoded, or none. A target plays one audio under every chart, so the last is kept.
+double LengthOf(std::string_view audio)
+{
+    static std::string last;
+    static double length = 0;
+    if (audio != last)
+    {
+        const auto samples = Engine::DecodeVorbis(audio);
+        length = samples ? samples->Length() : 0;
+        last = audio;
+    }
+    return length;
+}
+} // namespace
+
 std::string Packaged(std::string_view file)
 {
     const std::string path = Engine::ExecutableFolder() + "/" + std::string(file);
@@ -115,6 +133,9 @@ void FuzzGame::PlayChart(std::string_view chart, std::string_view audio, double 
 
     const float minDuration = Zendrik::GameManager::Instance().RemoteConfigData().Gameplay_MinDuration;
     const auto read = Zendrik::Tunefurs::ReadChartToPlay(chart, minDuration);
+    // A chart that the reader accepts is refused all the same where its notes outlast the audio.
+    const Engine::Result<> heard =
+        read ? Zendrik::Tunefurs::CheckWithinAudio(*read, LengthOf(audio)) : Engine::Result<>();
     const std::string file = CachedSong(".json");
     const std::optional<Engine::Vec2> reload = isNotLoaded() ? FindButton("OnButtonReload") : std::nullopt;
     m_data.Write(file, chart);
@@ -131,6 +152,8 @@ void FuzzGame::PlayChart(std::string_view chart, std::string_view audio, double 
     {
         if (!read)
             Fail("a chart that the reader refuses became a level: " + read.Error());
+        if (!heard)
+            Fail("a chart that outlasts its audio became a level: " + heard.Error());
         if (Engine::ToJson(Zendrik::GameManager::Instance().CurrentSongMusicData) != Engine::ToJson(*read))
             Fail("the level was not built from the cached chart");
         ExpectLevelOf(*read);
@@ -138,13 +161,15 @@ void FuzzGame::PlayChart(std::string_view chart, std::string_view audio, double 
         SteerFor(seconds);
         return GoHome();
     }
-    if (read)
+    if (read && heard)
         Fail(fmt::format("an accepted chart did not become a level, in the scene {} under {}", Game().Scene(),
                          fmt::join(Game().PopUps(), ", ")));
     if (!isReported())
         return;
     if (m_data.Has(file))
-        Fail(fmt::format("a chart refused as {} was kept in the cache", read.Error()));
+        Fail(fmt::format("a chart refused as {} was kept in the cache", read ? heard.Error() : read.Error()));
+    if (!heard && m_data.Has(CachedSong(".ogg")))
+        Fail("the audio that a chart outlasts was kept in the cache");
     Game().Tap(*FindButton("OnButtonClosePopUp"));
     ArriveHome();
 }

@@ -50,8 +50,9 @@ public:
     // A server song's chart and audio are put in the cache, and it is played.
     bool PlayCached(std::string_view chart, std::string_view audio, double seconds = 3, int song = SERVER_SONG);
 
-    // Likewise: a chart that the reader accepts becomes the level, played for `seconds`, and the game goes home; one
-    // that it refuses is dropped from the cache, and the player is told and offered a way on.
+    // Likewise: a chart that the reader accepts, and that ends within the audio, becomes the level, played for
+    // `seconds`, and the game goes home; another is dropped from the cache, with the audio that it outlasts, and the
+    // player is told and offered a way on.
     void PlayChart(std::string_view chart, std::string_view audio, double seconds = 2);
 
     // From wherever the game is, as the home button of the pause popup leads, until what home starts has settled.

@@ -171,7 +171,7 @@ TEST_F(SlowRemoteFloor, LeavesASparseChartItsFirstFishWithinSeconds)
     TestChart chart(0.3f);
     for (int i = 0; i < 40; ++i)
         chart.Note(0, Type::Normal, 9);
-    Open(ToJson<SongMusicDataModel>(chart), {0});
+    Open(chart);
     EXPECT_FALSE(IsShown("UI_PopUp_Notification"));
     StartSteering();
     EXPECT_FLOAT_EQ(Speed(), TF_GameConfig::Instance().SizeNoteZ / 0.3f);
@@ -214,7 +214,7 @@ TEST_F(RunJourney, AtTheTopEndlessSpeedTheClosestNotesAllComeOnTheRoadInTime)
     ASSERT_TRUE(chart) << chart.Error();
     ASSERT_LT(double{chart->eventList[1].StartTime} - chart->eventList[0].StartTime, SHORTEST_NOTE_GAP);
     Profile().SaveSongDataMusic({.SongID = SONG_ID, .HighStar = 3});
-    Open(text, {0});
+    Open(text, {chart->eventList.back().StartTime});
     StartSteering();
 
     // Seconds before the cat meets it, for each fish as it comes on the road.

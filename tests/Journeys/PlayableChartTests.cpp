@@ -63,9 +63,9 @@ TEST_F(PlayableChart, TheQuickestCrossingsThatAreAcceptedAreWonAtEveryFrameRate)
         return chart;
     };
     TestChart crossing(0.1f);
-    crossing.Straight(3).Note(-3);
+    crossing.Straight(3, -3);
     crossing.Note(3, Type::Normal, 5 / 30.0f - 0.95f / 40 + 2 * 0.02f);
-    crossing.Straight(3);
+    crossing.Straight(3, 3);
     // Spikes beside the lane of the fish, and then across all of the road but its right edge.
     TestChart spiked;
     spiked.Straight(10);
@@ -87,10 +87,11 @@ TEST_F(PlayableChart, TheQuickestCrossingsThatAreAcceptedAreWonAtEveryFrameRate)
         for (const auto& [name, chart] : charts)
         {
             SCOPED_TRACE(testing::Message() << name << " at " << fps << " frames a second");
-            ASSERT_TRUE(ReadChart(Engine::ToJson<SongMusicDataModel>(chart), 0.1f));
             m_options.Fps = fps;
             GoHome();
+            ASSERT_TRUE(ReadChart(Engine::ToJson<SongMusicDataModel>(chart), 0.1f));
             Open(chart);
+            Record::IsEndLessMode = false; // which the stars of the chart before have earned
             Win(chart.Count(), 20);
         }
 }

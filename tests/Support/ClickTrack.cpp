@@ -11,13 +11,19 @@ constexpr int RATE = 44100;
 constexpr int CLICK_SAMPLES = RATE / 50;
 constexpr int AUDIBLE = 4000;
 
-std::vector<float> Synthesize(const std::vector<float>& times)
+// The `count` samples from `first` on. A song may be long enough that all of its samples would fill a lot of memory.
+void Synthesize(const std::vector<float>& times, std::int64_t first, int count, float* samples)
 {
-    std::vector<float> samples(static_cast<std::size_t>((times.back() + 0.5) * RATE));
-    for (const double time : times)
-        for (int i = 0; i < CLICK_SAMPLES; ++i)
-            samples[std::lround(time * RATE) + i] = 0.8f * std::sin(0.2f * static_cast<float>(i));
-    return samples;
+    std::fill_n(samples, count, 0.0f);
+    const auto isBefore = [first](double time) { return std::lround(time * RATE) + CLICK_SAMPLES <= first; };
+    for (auto time = std::ranges::partition_point(times, isBefore); time != times.end(); ++time)
+    {
+        const std::int64_t start = std::lround(double{*time} * RATE);
+        if (start >= first + count)
+            break;
+        for (std::int64_t i = std::max(start, first); i < std::min(start + CLICK_SAMPLES, first + count); ++i)
+            samples[i - first] = 0.8f * std::sin(0.2f * static_cast<float>(i - start));
+    }
 }
 } // namespace
 
@@ -47,12 +53,12 @@ std::string EncodeClickTrack(const std::vector<float>& times)
     writePages();
 
     // The last, empty piece ends the stream.
-    const std::vector<float> samples = Synthesize(times);
-    for (int done = 0, count = 1; count > 0; done += count)
+    const auto length = static_cast<std::int64_t>((times.back() + 0.5) * RATE);
+    for (std::int64_t done = 0, count = 1; count > 0; done += count)
     {
-        count = std::min(RATE / 4, static_cast<int>(samples.size()) - done);
-        std::copy_n(samples.begin() + done, count, vorbis_analysis_buffer(&encoder, count)[0]);
-        vorbis_analysis_wrote(&encoder, count);
+        count = std::min<std::int64_t>(RATE / 4, length - done);
+        Synthesize(times, done, static_cast<int>(count), vorbis_analysis_buffer(&encoder, static_cast<int>(count))[0]);
+        vorbis_analysis_wrote(&encoder, static_cast<int>(count));
         for (ogg_packet packet; vorbis_analysis_blockout(&encoder, &block) == 1;)
         {
             vorbis_analysis(&block, &packet);

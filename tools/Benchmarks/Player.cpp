@@ -8,8 +8,12 @@
 #include "game/MainGame/Level/ChartReader.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Run/TF_GamePlay.h"
+#include "tests/Support/ClickTrack.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace Bench
 {
@@ -97,7 +101,11 @@ SongRef Player::DensestSong() const
 
 SongRef Player::MakeSong(int noteCount)
 {
-    return CacheSong(EvenChart(noteCount), *GameManager::Instance().Music_GetListSong().front(), 1000 + noteCount);
+    const SongMusicDataModel chart = EvenChart(noteCount);
+    std::vector<float> clicks;
+    std::ranges::transform(chart.eventList, std::back_inserter(clicks), &EventNoteData::StartTime);
+    return CacheSong(chart, *GameManager::Instance().Music_GetListSong().front(), EncodeClickTrack(clicks),
+                     1000 + noteCount);
 }
 
 SongMusicDataModel Player::EvenChart(int noteCount)
@@ -138,19 +146,20 @@ SongRef Player::MakeCrowdedSong(float seconds, const SongDataModel& audio, float
     if (accepted->DurationNote != played)
         throw std::runtime_error(
             fmt::format("The crowded chart plays at {} s, not {} s", accepted->DurationNote, played));
-    return CacheSong(chart, audio, 2000);
+    return CacheSong(chart, audio, ReadSongFile(audio, ".ogg"), 2000);
 }
 
-SongRef Player::CacheSong(const SongMusicDataModel& chart, const SongDataModel& audio, int songID)
+SongRef Player::CacheSong(const SongMusicDataModel& chart, const SongDataModel& model, const std::string& audio,
+                          int songID)
 {
-    SongDataModel song = audio;
+    SongDataModel song = model;
     song.ID = songID;
     song.SongNameDownload = "Made" + std::to_string(songID);
     song.IsLocal = false;
 
     auto& files = Use<FileSystem>();
     const std::string file = "Music/" + song.SongNameDownload;
-    if (!files.Write(file + ".json", ToJson(chart)) || !files.Write(file + ".ogg", ReadSongFile(audio, ".ogg")))
+    if (!files.Write(file + ".json", ToJson(chart)) || !files.Write(file + ".ogg", audio))
         throw std::runtime_error("Cannot write " + file);
     return std::make_shared<const SongDataModel>(song);
 }

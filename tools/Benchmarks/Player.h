@@ -30,7 +30,7 @@ public:
     // With the most notes to the second.
     Zendrik::SongRef DensestSong() const;
 
-    // Of evenly spaced notes, lying in the download cache.
+    // Of evenly spaced notes, with a click at each as its audio, lying in the download cache.
     Zendrik::SongRef MakeSong(int noteCount);
     static SongMusicDataModel EvenChart(int noteCount);
 
@@ -39,7 +39,9 @@ public:
     Zendrik::SongRef MakeCrowdedSong(float seconds, const Zendrik::SongDataModel& audio, float slot, float played);
 
 private:
-    Zendrik::SongRef CacheSong(const SongMusicDataModel& chart, const Zendrik::SongDataModel& audio, int songID);
+    // Listed as `model` is, under another name.
+    Zendrik::SongRef CacheSong(const SongMusicDataModel& chart, const Zendrik::SongDataModel& model,
+                               const std::string& audio, int songID);
 
     void RunUntil(std::string_view goal, const std::function<bool()>& condition);
 

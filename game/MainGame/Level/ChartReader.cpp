@@ -178,4 +178,15 @@ CatSteering SteeringToPlay(const SongMusicDataModel& chart, const RemoteConfigDa
                     remoteSteering.Reach.Left, remoteSteering.Reach.Right, remote.NewMove, remote.PlayerSpeed2));
     return SteeringFor(RemoteConfigDataModel());
 }
+
+Result<> CheckWithinAudio(const SongMusicDataModel& chart, double audioLength)
+{
+    if (chart.eventList.empty())
+        return {};
+    const float last = std::ranges::max(chart.eventList, {}, &EventNoteData::StartTime).StartTime;
+    if (!(last <= audioLength + LATEST_NOTE_AFTER_AUDIO))
+        return Failure{
+            fmt::format("its notes go on to {:.3f} s, after its audio has ended at {:.3f} s", last, audioLength)};
+    return {};
+}
 } // namespace Zendrik::Tunefurs

@@ -35,4 +35,12 @@ Result<SongMusicDataModel> ReadChartToPlay(std::string_view text, float remoteMi
 // The limits and the drag of the remote values, or those that ship where the remote ones would keep the cat from a
 // fish of the chart, which is not damaged for that.
 CatSteering SteeringToPlay(const SongMusicDataModel& chart, const RemoteConfigDataModel& remote);
+// A last note may be written on the audio's very last beat, and be read a little after the decoded end, once the
+// encoder has rounded the audio's length. One note slot, the catalogue's longest, allows for that; a note later still
+// would be played in silence.
+inline constexpr float LATEST_NOTE_AFTER_AUDIO = 0.4f; // seconds
+
+// Refuses a chart with a note that starts after its audio, `audioLength` seconds once decoded, has ended: the two do
+// not belong together, and either may be the damaged one.
+Result<> CheckWithinAudio(const SongMusicDataModel& chart, double audioLength);
 } // namespace Zendrik::Tunefurs

@@ -39,6 +39,11 @@ Result<> LevelLoader::LoadLevel()
     const Result<SongMusicDataModel> chart = ReadChartToPlay(text, game.RemoteConfigData().Gameplay_MinDuration);
     if (!chart)
         return Failure{chart.Error()};
+    if (const Result<> heard = CheckWithinAudio(*chart, SoundManager::Instance().SoundLength); !heard)
+    {
+        SoundManager::Instance().DropCachedAudio(*game.CurrentSong); // with the chart, as either may be damaged
+        return heard;
+    }
 
     if (CatController* cat = gamePlay->cat.Get())
         cat->mover->Steer(SteeringToPlay(*chart, game.RemoteConfigData()));

@@ -20,7 +20,7 @@ public:
 
     Handle<TF_GamePlay> gamePlay;
 
-    // A chart that cannot become a level changes nothing.
+    // A chart that cannot become a level changes nothing, but for the audio that its notes outlast: that is dropped.
     Result<> LoadLevel();
 
     // Lays a playable chart out at the current speed.

@@ -1,5 +1,6 @@
-// A chart from the server, in the cache. One that the reader accepts becomes the level, played for a few seconds by
-// the steering finger; one that it refuses is dropped and reported, and the player is offered a way on.
+// A chart from the server, in the cache, over the catalogue's longest audio. One that the reader accepts, and that ends
+// within the audio, becomes the level, played for a few seconds by the steering finger; another is dropped and
+// reported, and the player is offered a way on.
 #include "tests/Fuzz/FuzzGame.h"
 
 using namespace Fuzz;
@@ -8,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     // Without a storage server, no download can put a real chart in the cache in place of the input.
     static FuzzGame& game = FuzzGame::AtHome(R"({"ZKGameConfig": {"URLStorages": []}})");
-    static const std::string audio = Packaged("assets/SoundFX/Continued.ogg");
+    static const std::string audio = Packaged("storage/Music/Saints.ogg"); // the longest, which every seed lies within
     game.PlayChart(Text(data, size), audio);
     return 0;
 }

@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     static FuzzGame& game =
         FuzzGame::AtHome(fmt::format(R"({{"ZKGameConfig": {{"URLStorages": ["{}"]}}}})", server.Address()));
-    static const std::string audio = Packaged("assets/SoundFX/Continued.ogg");
+    static const std::string audio = Packaged("storage/Music/Saints.ogg"); // the longest of the catalogue
     {
         const std::lock_guard lock(answering);
         answer = Text(data, size);

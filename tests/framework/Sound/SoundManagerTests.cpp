@@ -146,6 +146,21 @@ TEST_F(SoundManagerTest, ABadCachedFileFailsTheLoadAndIsFetchedAgain)
     }
 }
 
+// Audio that its chart outlasts is dropped as damaged, and the next load of the same song fetches the server's anew.
+TEST_F(SoundManagerTest, DroppedAudioIsFetchedAgainByTheNextLoad)
+{
+    Sound().LoadSong(m_slow);
+    EXPECT_EQ(Settle(), "DAS");
+    const float dropped = Sound().SoundLength;
+    Sound().DropCachedAudio(*m_slow);
+    EXPECT_FALSE(m_data->Has("Music/Slow.ogg"));
+
+    Serve("Slow", "SoundFX/error_piano.ogg");
+    Sound().LoadSong(m_slow);
+    EXPECT_EQ(Settle(), "DAS");
+    EXPECT_LT(Sound().SoundLength, dropped);
+}
+
 TEST_F(SoundManagerTest, ANameCannotLeaveTheMusicFolderAndOddOnesAreEscaped)
 {
     m_data->Write("private.json", "{}");

@@ -1,3 +1,4 @@
+#include "engine/Audio/Vorbis.h"
 #include "engine/Storage/FileSystem.h"
 #include "engine/Storage/Resources.h"
 #include "game/MainGame/Level/ChartReader.h"
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -399,6 +401,49 @@ TEST_F(Level, EveryChartOfTheCatalogueAndOfTheSongBuilderIsPlayable)
         const auto slowed = ReadChartToPlay(text, 59);
         ASSERT_TRUE(slowed) << text.substr(0, 60);
         EXPECT_EQ(slowed->DurationNote, shipped->DurationNote) << text.substr(0, 60);
+    }
+}
+
+// Each song of the package and of the storage server, its chart read as the run reads it and its audio decoded.
+TEST_F(Level, EveryChartOfTheCatalogueEndsWithinItsAudio)
+{
+    const auto& resources = Use<Resources>();
+    const FileSystem stored(resources.StorageFolder());
+    std::map<std::string, std::function<std::string(const char*)>> songs; // a song's file of each extension
+    for (const std::string& name : resources.List("Music", ".json"))
+        songs[name] = [&resources, name](const char* extension) {
+            return *resources.ReadBytes("Music/" + name + extension);
+        };
+    for (const auto& entry : std::filesystem::directory_iterator(resources.StorageFolder() + "/Music"))
+        if (const std::string name = entry.path().stem().string(); entry.path().extension() == ".json")
+            songs[name] = [&stored, name](const char* extension) { return *stored.Read("Music/" + name + extension); };
+    ASSERT_EQ(songs.size(), 20u);
+
+    for (const auto& [name, read] : songs)
+    {
+        const auto chart = ReadChart(read(".json"), 0.1f);
+        const auto samples = DecodeVorbis(read(".ogg"));
+        ASSERT_TRUE(chart && samples) << name;
+        const Result<> heard = CheckWithinAudio(*chart, samples->Length());
+        EXPECT_TRUE(heard) << name << ": " << heard.Error();
+    }
+}
+
+// A last note written on the audio's very end is played; one later than a note slot after it would not be heard.
+TEST_F(Level, AChartIsRefusedForANoteAfterTheEndOfItsAudio)
+{
+    constexpr double AUDIO = 78; // seconds
+    const struct
+    {
+        float LastNote;
+        bool IsHeard;
+    } cases[] = {{1, true}, {78, true}, {78.39f, true}, {78.41f, false}, {3000, false}};
+    for (const auto& [lastNote, isHeard] : cases)
+    {
+        TestChart chart;
+        chart.Note(0);
+        chart.Note(0, TileType::Normal, lastNote);
+        EXPECT_EQ(static_cast<bool>(CheckWithinAudio(chart, AUDIO)), isHeard) << lastNote;
     }
 }
 
