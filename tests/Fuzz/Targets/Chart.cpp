@@ -1,5 +1,6 @@
 // A chart from the server, in the cache. One that the reader accepts becomes the level, played for a few seconds by
-// the steering finger; one that it refuses is dropped and reported, and the player is offered a way on.
+// the steering finger while each fish is looked at as the road lays it; one that it refuses is dropped and reported,
+// and the player is offered a way on.
 #include "tests/Fuzz/FuzzGame.h"
 
 using namespace Fuzz;
