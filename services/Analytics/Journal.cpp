@@ -1,6 +1,7 @@
 #include "services/Analytics/Journal.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Core/Utf8.h"
 #include "engine/Storage/FileSystem.h"
 
 #include <nlohmann/json.hpp>
@@ -13,10 +14,24 @@ namespace
 {
 using Json = nlohmann::ordered_json;
 
+// A text may have come from outside, and need not be UTF-8. Each byte that starts no well-formed sequence is written
+// as a U+FFFD of its own, so that the line holds as many characters as the game counted.
+std::string WellFormed(std::string_view text)
+{
+    std::string written;
+    for (std::size_t at = 0; at < text.size();)
+    {
+        const Utf8::Character character = Utf8::ReadAt(text, at);
+        const bool isStray = character.Size == 1 && character.CodePoint == Utf8::REPLACEMENT;
+        written += isStray ? "\uFFFD" : text.substr(at, character.Size);
+        at += character.Size;
+    }
+    return written;
+}
+
 std::string ToLine(std::string_view name, const Json& params)
 {
-    // A text may have come from outside, and need not be UTF-8.
-    return Json{{"name", name}, {"params", params}}.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    return Json{{"name", WellFormed(name)}, {"params", params}}.dump() + '\n';
 }
 } // namespace
 
@@ -24,7 +39,13 @@ void Journal::Append(std::string_view name, const EventParameters& parameters)
 {
     Json params = Json::object();
     for (const EventParameter& parameter : parameters)
-        std::visit([&](const auto& value) { params[parameter.Name] = value; }, parameter.Value);
+    {
+        Json& value = params[WellFormed(parameter.Name)];
+        if (const auto* text = std::get_if<std::string>(&parameter.Value))
+            value = WellFormed(*text);
+        else
+            std::visit([&](const auto& number) { value = number; }, parameter.Value);
+    }
     AppendLine(ToLine(name, params));
 }
 

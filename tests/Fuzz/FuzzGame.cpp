@@ -157,8 +157,10 @@ void FuzzGame::PlayChart(std::string_view chart, std::string_view audio, double 
         if (Engine::ToJson(Zendrik::GameManager::Instance().CurrentSongMusicData) != Engine::ToJson(*read))
             Fail("the level was not built from the cached chart");
         ExpectLevelOf(*read);
+        RoadWatch road(*read);
+        road.Look();
         Game().Tap(*start);
-        SteerFor(seconds);
+        SteerFor(seconds, [&] { road.Look(); });
         return GoHome();
     }
     if (read && heard)
@@ -174,10 +176,15 @@ void FuzzGame::PlayChart(std::string_view chart, std::string_view audio, double 
     ArriveHome();
 }
 
-void FuzzGame::SteerFor(double seconds)
+void FuzzGame::SteerFor(double seconds, const std::function<void()>& eachFrame)
 {
     Game().Steer(true);
-    Game().Step(seconds);
+    for (const double end = Game().Clock() + seconds; Game().Clock() < end;)
+    {
+        Game().StepFrame();
+        if (eachFrame)
+            eachFrame();
+    }
     Game().Steer(false);
 }
 

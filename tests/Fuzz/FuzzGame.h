@@ -71,7 +71,8 @@ public:
 
 private:
     void ArriveHome();
-    void SteerFor(double seconds); // with the finger that follows the notes
+    // With the finger that follows the notes; `eachFrame` runs after each.
+    void SteerFor(double seconds, const std::function<void()>& eachFrame = {});
 
     TemporaryFolder m_data;
     TemporaryFolder m_scratch;

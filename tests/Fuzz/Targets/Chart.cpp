@@ -1,6 +1,6 @@
 // A chart from the server, in the cache, over the catalogue's longest audio. One that the reader accepts, and that ends
-// within the audio, becomes the level, played for a few seconds by the steering finger; another is dropped and
-// reported, and the player is offered a way on.
+// within the audio, becomes the level, played for a few seconds by the steering finger while each fish is looked at as
+// the road lays it; another is dropped and reported, and the player is offered a way on.
 #include "tests/Fuzz/FuzzGame.h"
 
 using namespace Fuzz;

@@ -2,11 +2,13 @@
 // reported once, in at most a hundred characters.
 #include "engine/Core/Device.h"
 #include "engine/Core/Utf8.h"
-#include "engine/Storage/Json.h"
 #include "framework/Manager/ZKDeeplinkManager.h"
 #include "tests/Fuzz/FuzzGame.h"
 #include "tests/Support/JournalReader.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -32,15 +34,14 @@ std::string JournalSince(const TemporaryFolder& data, std::size_t start)
     return {std::istreambuf_iterator<char>(journal), {}};
 }
 
-// The first hundred characters of the feature, counted as the engine reads UTF-8, which its own tests hold, and as the
-// journal writes them: a text from outside need not be UTF-8.
-std::string ExpectedReport(std::string_view features)
+// The first characters of a text as the engine counts them, which its own tests hold: a text from outside need not be
+// UTF-8, and each byte of it that starts no well-formed sequence is a character of its own, which the journal writes as
+// one U+FFFD.
+std::vector<std::uint32_t> Characters(std::string_view text, std::size_t most = std::string_view::npos)
 {
-    std::size_t end = 0;
-    for (std::size_t characters = 0; end < features.size() && characters < LONGEST_REPORTED; ++characters)
-        end += Engine::Utf8::ReadAt(features, end).Size;
-    const std::string written = Engine::ToJson(std::string(features.substr(0, end)));
-    return "{id:'" + Engine::FromJson<std::string>(written).ValueOr("") + "'}";
+    std::vector<std::uint32_t> characters = Engine::Utf8::Decode(text);
+    characters.resize(std::min(characters.size(), most));
+    return characters;
 }
 } // namespace
 
@@ -65,8 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string features = link.substr(mark + 1, link.find('?', mark + 1) - mark - 1);
     if (Zendrik::ZKDeeplinkManager::Instance().DeepLinkFeatures() != features || reports.size() != 1)
         Fail("the feature of an address was not taken and reported once");
-    if (const std::string expected = ExpectedReport(features); reports.front() != expected)
-        Fail("the feature reported is not the first hundred characters of the address's:\n" + reports.front() +
-             "\nin place of\n" + expected);
+    // Both sides counted alike, so that a cut that splits a malformed sequence one byte late is seen.
+    constexpr std::string_view OPEN = "{id:'", CLOSE = "'}";
+    const std::string_view report = reports.front();
+    const bool isShaped =
+        report.size() >= OPEN.size() + CLOSE.size() && report.starts_with(OPEN) && report.ends_with(CLOSE);
+    if (!isShaped || Characters(report.substr(OPEN.size(), report.size() - OPEN.size() - CLOSE.size())) !=
+                         Characters(features, LONGEST_REPORTED))
+        Fail(fmt::format("the feature reported is not the first hundred of the {} characters of the address's:\n{}",
+                         Characters(features).size(), report));
     return 0;
 }
