@@ -31,7 +31,9 @@ std::string WellFormed(std::string_view text)
 
 std::string ToLine(std::string_view name, const Json& params)
 {
-    return Json{{"name", WellFormed(name)}, {"params", params}}.dump() + '\n';
+    // Replacing what is still ill-formed only guards the line, as the texts are well formed by now.
+    return Json{{"name", WellFormed(name)}, {"params", params}}.dump(-1, ' ', false, Json::error_handler_t::replace) +
+           '\n';
 }
 } // namespace
 
