@@ -1,5 +1,7 @@
 #include "tests/Support/Journey.h"
 
+#include "engine/Core/Screen.h"
+
 #include <glm/geometric.hpp>
 
 using testing::AssertionResult;
@@ -8,12 +10,14 @@ Journey::Journey()
 {
     m_options.DataFolder = m_data.Path();
     m_options.Now = Engine::ParseIso8601("2027-01-05T10:00:00");
+    m_options.Steered = [this](const Drive::SteeredTouch& touch) { Check(touch); };
 }
 
 void Journey::Launch(const std::string& settings)
 {
     Quit();
     m_options.SettingsFile = m_scratch.Write("settings.json", settings);
+    m_steered.clear();
     auto driver = Drive::Driver::Launch(m_options);
     if (!driver)
         throw std::runtime_error(driver.Error());
@@ -96,4 +100,16 @@ std::string Journey::Situation()
     for (const Engine::ReachableButton& button : Game().Buttons())
         text += " " + button.Name;
     return text;
+}
+
+void Journey::Check(const Drive::SteeredTouch& touch)
+{
+    const Engine::Vec2 window = Engine::Use<Engine::Screen>().Size();
+    const bool isWithin =
+        touch.Pixel.x >= 0 && touch.Pixel.x < window.x && touch.Pixel.y >= 0 && touch.Pixel.y < window.y;
+    const bool isAlone = m_steered.empty() || m_steered.back().Frame < touch.Frame;
+    if (!(isWithin && isAlone) && !std::exchange(m_isSteeringFaulty, true))
+        ADD_FAILURE() << "the steering finger " << (isWithin ? "touched twice in" : "left the window in") << " frame "
+                      << touch.Frame << ", at " << touch.Pixel.x << ", " << touch.Pixel.y;
+    m_steered.push_back(touch);
 }

@@ -35,6 +35,10 @@ protected:
     std::optional<Engine::Vec2> FindButton(std::string_view handler, std::optional<int> song = {});
     bool IsShown(std::string_view popUp);
 
+    // Every touch of the steering finger since the launch. A touch outside the window, or a second one handed to the
+    // same frame, fails the test: the finger can do no more than a player's.
+    const std::vector<Drive::SteeredTouch>& SteeredTouches() const { return m_steered; }
+
     // Over all launches.
     JournalReader Analytics() const { return JournalReader::OfAnalytics(m_data); }
     JournalReader Attribution() const { return JournalReader::OfAttribution(m_data); }
@@ -45,7 +49,10 @@ protected:
 
 private:
     std::string Situation();
+    void Check(const Drive::SteeredTouch& touch);
 
     TemporaryFolder m_scratch;
+    std::vector<Drive::SteeredTouch> m_steered; // heard until the game has gone
+    bool m_isSteeringFaulty = false;            // told once
     std::unique_ptr<Drive::Driver> m_driver;
 };

@@ -23,7 +23,7 @@ Vec2 Flip(Vec2 pixel)
 
 Result<std::unique_ptr<Driver>> Driver::Launch(const Options& options)
 {
-    std::unique_ptr<Driver> driver(new Driver(options.Fps));
+    std::unique_ptr<Driver> driver(new Driver(options));
     if (options.BeforeLaunch)
         options.BeforeLaunch();
     if (const Result<> host = ProvideHeadlessHost(options); !host)
@@ -37,6 +37,15 @@ void Driver::Step(double seconds)
 {
     for (int frames = std::max(RoundToInt(seconds * m_fps), seconds > 0 ? 1 : 0); frames > 0; --frames)
         StepFrame();
+}
+
+void Driver::Hitch(double seconds)
+{
+    // Where a host reads the touches, before the frame.
+    if (m_steering && !m_application.IsPaused())
+        m_steering->Act(seconds);
+    RunHeadlessFrame(seconds);
+    ++m_frame;
 }
 
 void Driver::TouchDown(Vec2 pixel)
@@ -69,7 +78,10 @@ void Driver::Steer(bool isOn)
     if (!isOn)
         m_steering.reset();
     else if (!m_steering)
-        m_steering.emplace();
+        m_steering.emplace([this](const Touch& touch) {
+            if (m_steered)
+                m_steered({touch.Phase, Flip(touch.Position), m_frame});
+        });
 }
 
 void Driver::Back()

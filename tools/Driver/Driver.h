@@ -11,10 +11,19 @@ namespace Drive
 {
 using namespace Engine;
 
+// A touch of the steering finger, in pixels, and the frame that is handed it, counted from the launch.
+struct SteeredTouch
+{
+    TouchPhase Phase;
+    Vec2 Pixel;
+    std::int64_t Frame;
+};
+
 struct Options : HeadlessOptions
 {
     int Fps = 60;
-    Action BeforeLaunch; // the moment for a test to provide a service of its own
+    Action BeforeLaunch;                              // the moment for a test to provide a service of its own
+    std::function<void(const SteeredTouch&)> Steered; // hears every touch of the steering finger
 };
 
 class Driver
@@ -25,7 +34,7 @@ public:
 
     void Step(double seconds);
     void StepFrame() { Hitch(1.0 / m_fps); }
-    void Hitch(double seconds) { RunHeadlessFrame(seconds); }
+    void Hitch(double seconds); // one frame, that long; the steering finger acts before it, as a host reads touches
 
     // These three are seen by the next frame.
     void TouchDown(Vec2 pixel);
@@ -53,10 +62,12 @@ public:
     std::string Ad() const;                       // the kind that covers the screen; empty when none does
 
 private:
-    explicit Driver(int fps) : m_fps(fps) {}
+    explicit Driver(const Options& options) : m_fps(options.Fps), m_steered(options.Steered) {}
 
     Application m_application;
     int m_fps;
+    std::int64_t m_frame = 0; // the next to run
+    std::function<void(const SteeredTouch&)> m_steered;
     std::optional<NoteLog> m_notes;
     std::optional<Steering> m_steering;
 };

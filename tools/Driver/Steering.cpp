@@ -1,17 +1,18 @@
 #include "tools/Driver/Steering.h"
 
-#include "engine/Core/Input.h"
 #include "engine/Core/Screen.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/Application.h"
-#include "engine/Scene/Scenes.h"
-#include "framework/Manager/GameManager.h"
 #include "game/MainGame/Cat/CatMovementController.h"
+#include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Notes/NoteFish.h"
 #include "game/MainGame/Notes/NoteObstacle.h"
 #include "game/MainGame/Run/PoolContainer.h"
 #include "game/MainGame/Run/SpeedGameController.h"
 #include "game/MainGame/Run/TF_GamePlay.h"
+
+#include <cmath>
+#include <limits>
 
 namespace Drive
 {
@@ -19,13 +20,17 @@ namespace
 {
 using namespace Zendrik::Tunefurs;
 
-constexpr float FINGER_HEIGHT = 0.3f; // of the screen, clear of every button
-constexpr float ROAD_REACH = 2.3f;    // the furthest that the finger tries to take the cat
-constexpr float SPIKE_MARGIN = 0.08f;
-constexpr float SPIKE_NOTICE = 0.25f; // seconds ahead
-constexpr float HASTE = 0.6f;         // of the time that is left, in which the cat should arrive
-constexpr float STEP = Application::MAX_STEP;
-constexpr float CROSSING = 3 * STEP; // seconds that it may take to get past a spike near the edge of the road
+constexpr float FINGER_HEIGHT = 0.3f;  // of the screen, clear of every button
+constexpr float SPIKE_MARGIN = 0.05f;  // units that the cat keeps between its box and a spike's
+constexpr float FISH_MARGIN = 0.1f;    // units within the reach of a fish, or within that of a perfect catch
+constexpr float SPIKE_NOTICE = 1;      // seconds ahead
+constexpr float TIME_MARGIN = 0.002f;  // seconds by which a spike may come sooner than it seems to
+constexpr float FLICK_RATIO = 2;       // as the cat tells a flick: a drag that speeds up by more than this
+constexpr float FLICK_DOUBT = 0.05f;   // of that ratio, on either side of which the cat may tell it either way
+constexpr float CORNERED = 1.0f / 3;   // of the room that a finger put down again would have, under which it lifts
+constexpr float SMALLEST_MOVE = 0.01f; // pixels
+constexpr int NEVER = 1 << 20;         // frames
+constexpr float FAR = std::numeric_limits<float>::max();
 
 // A thing on the road, by when and where the cat could meet it.
 struct Sighting
@@ -44,81 +49,241 @@ Sighting Sight(const GameObject& thing)
     return {place.x, (size.x + CAT_WIDTH) / 2, place.z / speed, (place.z + size.z + 2 * CAT_HALF_DEPTH) / speed};
 }
 
-std::optional<Sighting> NextFish(const PoolContainer& road)
+struct Fish
 {
-    for (const Handle<NoteFish>& fish : road.listFishes)
-        if (const Sighting sighting = Sight(fish->Trans()); sighting.LeavesIn > 0)
-            return sighting;
-    return std::nullopt;
+    Sighting Where;
+    float PerfectReach; // sideways, within which the catch is perfect
+};
+
+// Those not yet met and still within reach, soonest first.
+std::vector<Fish> FishAhead(const PoolContainer& road)
+{
+    std::vector<Fish> fish;
+    for (const Handle<NoteFish>& note : road.listFishes)
+        if (const Sighting where = Sight(note->Trans()); !note->IsEaten() && where.LeavesIn > 0)
+        {
+            const float perfect = TF_GameConfig::Instance().DistanceForPerfect;
+            fish.push_back({where, note->IsNoteColorFull() ? where.Reach : std::min(where.Reach, perfect)});
+        }
+    std::ranges::sort(fish, {}, [](const Fish& one) { return one.Where.ArrivesIn; });
+    return fish;
 }
 
-std::vector<Sighting> SpikesWithin(const PoolContainer& road, float seconds)
+std::vector<Sighting> SpikesAhead(const PoolContainer& road)
 {
     std::vector<Sighting> spikes;
     for (const auto& thing : road.Trans().Children())
         if (thing->IsActive() && thing->Find<NoteObstacle>())
-            if (const Sighting spike = Sight(*thing); spike.LeavesIn >= 0 && spike.ArrivesIn < seconds)
+            if (const Sighting spike = Sight(*thing); spike.LeavesIn > 0 && spike.ArrivesIn < SPIKE_NOTICE)
                 spikes.push_back(spike);
     std::ranges::sort(spikes, {}, &Sighting::ArrivesIn);
     return spikes;
 }
 
-// The place nearest to `wish` that no spike will strike and that can be reached without crossing one.
-std::optional<float> SafePlace(float catX, float wish, const std::vector<Sighting>& spikes)
+// The frame that is about to run. The cat answers the finger in its first step, of at most the longest step, and the
+// finger acts again before the next frame.
+struct Frame
 {
-    std::vector<float> places{wish, catX};
+    float Seconds;
+    float FirstStep;
+};
+
+// How the cat answers the finger in the coming frame, as the cat works it out. The cat's places are units on the road,
+// the finger's pixels.
+class Drag
+{
+public:
+    Drag(const CatMovementController& cat, float finger, float lastVelocity)
+        : m_isNewMove(cat.IsNewMove()), m_unitsPerPixel(cat.UnitsPerPixel()), m_flickGain(cat.PlayerSpeedAccelerate()),
+          m_limits(cat.Reach()), m_cat(cat.PosTrans().x), m_finger(finger), m_lastVelocity(lastVelocity),
+          m_rightmost(Use<Screen>().Size().x - 1)
+    {
+    }
+
+    float Cat() const { return m_cat; }
+    float Within(float x) const { return std::clamp(x, m_limits.Left, m_limits.Right); }
+
+    // Pixels that take the cat as near to `place` as it goes in one frame, had the finger the room: under the drag by
+    // distance half of the way to where the finger points, and never past a limit.
+    float PixelsToward(float place) const
+    {
+        if (!CanSteer())
+            return 0;
+        if (m_isNewMove)
+        {
+            const float half = std::clamp(place, (m_cat + m_limits.Left) / 2, (m_cat + m_limits.Right) / 2);
+            return (half - m_cat) / m_unitsPerPixel;
+        }
+        return ByVelocity(Within(place) - m_cat);
+    }
+
+    // Where the finger goes, within the window; a move too small to tell apart from a finger at rest is none.
+    float FingerAfter(float pixels) const
+    {
+        const float place = std::clamp(m_finger + pixels, 0.0f, m_rightmost);
+        return std::abs(place - m_finger) < SMALLEST_MOVE ? m_finger : place;
+    }
+    float Finger() const { return m_finger; }
+    bool IsBeyondWindow(float pixels) const { return m_finger + pixels < 0 || m_finger + pixels > m_rightmost; }
+
+    // Where the cat goes when the finger moves by `pixels`.
+    float After(float pixels) const
+    {
+        if (m_isNewMove)
+            return Lerp(m_cat, Within(m_cat + pixels * 2 * m_unitsPerPixel), 0.5f);
+        const float velocity = pixels == 0 ? 0 : pixels * m_unitsPerPixel;
+        const bool isFlick = m_lastVelocity != 0 && velocity / m_lastVelocity > FLICK_RATIO;
+        return Within(m_cat + velocity * (isFlick ? m_flickGain : 1));
+    }
+
+    // The most that it takes the cat to get from `from` to `to` or beyond, or NEVER past its limits.
+    int FramesToReach(float from, float to) const
+    {
+        if (to == from)
+            return 0;
+        if (to != Within(to) || !CanSteer())
+            return NEVER;
+        if (m_isNewMove)
+        {
+            // Each frame halves what is left of the way to the limit.
+            const float limit = to > from ? m_limits.Right : m_limits.Left;
+            const float left = std::abs(limit - to);
+            return left > 0 ? static_cast<int>(std::ceil(std::log2(std::abs(limit - from) / left))) : NEVER;
+        }
+        // A swipe across the window every three frames: lifted, put down and moved.
+        const float swipes = std::max(std::ceil(std::abs(to - from) / (m_rightmost * m_unitsPerPixel)), 1.0f);
+        return static_cast<int>(std::min(3 * swipes - 2, float{NEVER}));
+    }
+
+    // Where a finger put down has room for the cat to go to either limit, or at least to the one in `direction`.
+    float PutDownPlace(float direction) const
+    {
+        if (!CanSteer())
+            return m_rightmost / 2;
+        const float toLeft = (m_cat - m_limits.Left) / m_unitsPerPixel;
+        const float toRight = (m_limits.Right - m_cat) / m_unitsPerPixel;
+        const float slack = m_rightmost - toLeft - toRight;
+        float place = toLeft + slack / 2;
+        if (slack < 0 && direction != 0)
+            place = direction > 0 ? m_rightmost - toRight : toLeft;
+        return std::clamp(place, 0.0f, m_rightmost);
+    }
+
+    // Pixels that the finger can still move in `direction`.
+    float Room(float direction) const { return direction > 0 ? m_rightmost - m_finger : m_finger; }
+    float RoomAfterPutDown(float direction) const
+    {
+        const float place = PutDownPlace(direction);
+        return direction > 0 ? m_rightmost - place : place;
+    }
+
+private:
+    // A remote speed of 0 or beyond all reason leaves the cat where it is.
+    bool CanSteer() const { return std::isfinite(m_unitsPerPixel) && m_unitsPerPixel > 0; }
+
+    // On a flick the cat goes further, so the finger goes less far. Where it is in doubt, it goes less far still.
+    float ByVelocity(float move) const
+    {
+        const float ratio = m_lastVelocity == 0 ? 0 : move / m_lastVelocity;
+        if (ratio <= FLICK_RATIO * (1 - FLICK_DOUBT))
+            return move / m_unitsPerPixel;
+        if (m_flickGain > 0 && ratio / m_flickGain > FLICK_RATIO * (1 + FLICK_DOUBT))
+            return move / m_flickGain / m_unitsPerPixel;
+        return FLICK_RATIO * (1 - FLICK_DOUBT) * m_lastVelocity / m_unitsPerPixel;
+    }
+
+    bool m_isNewMove;
+    float m_unitsPerPixel;
+    float m_flickGain;
+    CatReach m_limits;
+    float m_cat;
+    float m_finger;
+    float m_lastVelocity;
+    float m_rightmost; // the last pixel of the window
+};
+
+// Whether the cat, gone from `from` to `to` in the first step, keeps `margin` clear of every spike while it stays
+// there for `seconds`, and can get out of the way of those that come later.
+bool IsClear(const std::vector<Sighting>& spikes, float from, float to, float seconds, const Frame& frame,
+             const Drag& drag, float margin = SPIKE_MARGIN)
+{
+    return std::ranges::none_of(spikes, [&](const Sighting& spike) {
+        const float reach = spike.Reach + margin;
+        const bool isCrossed = std::max(from, to) > spike.X - reach && std::min(from, to) < spike.X + reach;
+        const float arrivesIn = spike.ArrivesIn - TIME_MARGIN;
+        if (arrivesIn < frame.FirstStep && isCrossed)
+            return true;
+        if (std::abs(to - spike.X) >= reach)
+            return false;
+        if (arrivesIn < seconds)
+            return true;
+        const int frames = std::min(drag.FramesToReach(to, spike.X - reach), drag.FramesToReach(to, spike.X + reach));
+        return static_cast<float>(frames) * frame.Seconds + frame.FirstStep > arrivesIn;
+    });
+}
+
+// `to` brought within `reach` of `x`, less the margin.
+float Nearest(float x, float reach, float to)
+{
+    const float within = std::max(reach - FISH_MARGIN, 0.0f);
+    return std::clamp(to, x - within, x + within);
+}
+
+// Where the cat should head for: within the perfect catch of the next fish, as near as that is to the fish after it;
+// or only within reach of the next when the one after could not be met in time from there.
+float Wish(const std::vector<Fish>& fish, const Drag& drag, const Frame& frame)
+{
+    if (fish.empty())
+        return drag.Cat();
+    const Sighting& next = fish[0].Where;
+    if (fish.size() == 1)
+        return drag.Within(Nearest(next.X, fish[0].PerfectReach, drag.Cat()));
+
+    const Sighting& after = fish[1].Where;
+    const float perfect = drag.Within(Nearest(next.X, fish[0].PerfectReach, after.X));
+    const int frames = drag.FramesToReach(perfect, Nearest(after.X, after.Reach, perfect));
+    // The cat sets off for it once the next has been met, which the finger sees a frame later.
+    const float time = after.LeavesIn - std::max(next.ArrivesIn, 0.0f) - frame.Seconds;
+    if (static_cast<float>(frames) * frame.Seconds + frame.FirstStep <= time)
+        return perfect;
+    return drag.Within(Nearest(next.X, next.Reach, after.X));
+}
+
+struct Move
+{
+    float Finger;    // its place after the move
+    float Pixels;    // as the cat reads them
+    float Place;     // of the cat, after the move
+    bool IsCornered; // by the edge of the window, short of the way
+    float Direction; // of the way
+};
+
+// Of the places that the cat can reach in this frame, the nearest to the wish that keeps clear of the spikes. When
+// none does, the margin gives way first, and then the furthest spikes.
+Move ChooseMove(const Drag& drag, float wish, std::vector<Sighting> spikes, const Frame& frame)
+{
+    std::vector<float> places{wish, drag.Cat(), -FAR, FAR};
     for (const Sighting& spike : spikes)
         for (const float side : {-1.0f, 1.0f})
-            places.push_back(spike.X + side * (spike.Reach + SPIKE_MARGIN));
-    std::erase_if(places, [&](float x) {
-        return (x != catX && std::abs(x) > ROAD_REACH) || std::ranges::any_of(spikes, [&](const Sighting& spike) {
-                   const bool isAlongside = spike.ArrivesIn < CROSSING && std::abs(catX - spike.X) > spike.Reach;
-                   const bool isAcross = (x < spike.X) != (catX < spike.X);
-                   return std::abs(x - spike.X) < spike.Reach + SPIKE_MARGIN / 2 || (isAlongside && isAcross);
-               });
-    });
-    if (places.empty())
-        return std::nullopt;
-    return std::ranges::min(places, {}, [wish](float x) { return std::abs(x - wish); });
-}
-
-// How far the cat should move in this step.
-float PlanMove(const PoolContainer& road, float catX)
-{
-    const std::optional<Sighting> fish = NextFish(road);
-    const float wish = fish ? std::clamp(fish->X, -ROAD_REACH, ROAD_REACH) : catX;
-    float deadline = fish ? fish->ArrivesIn : SPIKE_NOTICE;
-
-    // A spike beyond the fish can wait its turn, and so can the furthest when there is no way past them all.
-    std::vector<Sighting> spikes = SpikesWithin(road, std::min(SPIKE_NOTICE, std::max(deadline, 0.0f) + CROSSING));
-    const auto givesUpTheFishTooSoon = [&](float x) {
-        return fish && std::abs(x - wish) > fish->Reach && spikes.back().ArrivesIn > fish->ArrivesIn + STEP;
-    };
-    std::optional<float> place;
-    while (!(place = SafePlace(catX, wish, spikes)) || givesUpTheFishTooSoon(*place))
-        spikes.pop_back();
-    if (!spikes.empty())
-        deadline = std::min(deadline, spikes.front().ArrivesIn);
-
-    const float step = Time::Delta();
-    return (*place - catX) * step / std::max(step, HASTE * deadline - 2 * STEP);
-}
-
-// The drag by velocity carries the cat further when the finger speeds up sharply. This never overshoots.
-float AllowForFlick(float move, float lastMove)
-{
-    constexpr float STEADY_RATIO = 1.9f;
-    const auto& remote = Zendrik::GameManager::Instance().RemoteConfigData();
-    if (remote.NewMove == 1 || lastMove == 0 || move / lastMove <= STEADY_RATIO)
-        return move;
-    return lastMove * std::max(move / lastMove / remote.PlayerSpeedAccelerate, STEADY_RATIO);
+            places.push_back(spike.X + side * (spike.Reach + 1.5f * SPIKE_MARGIN));
+    std::vector<Move> moves;
+    for (const float place : places)
+    {
+        const float wanted = drag.PixelsToward(place);
+        const float finger = drag.FingerAfter(wanted);
+        const float pixels = finger - drag.Finger();
+        moves.push_back({finger, pixels, drag.After(pixels), drag.IsBeyondWindow(wanted), wanted > 0 ? 1.0f : -1.0f});
+    }
+    std::ranges::sort(moves, {}, [wish](const Move& move) { return std::abs(move.Place - wish); });
+    for (;; spikes.pop_back())
+        for (const float margin : {SPIKE_MARGIN, 0.0f})
+            for (const Move& move : moves)
+                if (IsClear(spikes, drag.Cat(), move.Place, frame.Seconds + frame.FirstStep, frame, drag, margin))
+                    return move;
 }
 } // namespace
 
-Steering::Steering()
-{
-    Use<Input>().Polling.Add(*this, [this] { OnPolling(); });
-}
+Steering::Steering(std::function<void(const Touch&)> watch) : m_watch(std::move(watch)) {}
 
 Steering::~Steering()
 {
@@ -131,34 +296,70 @@ bool Steering::IsFingerDown() const
     return input.FirstTouch() && !input.TouchEnded() && input.FirstTouch()->Position == m_finger;
 }
 
+void Steering::TouchScreen(TouchPhase phase)
+{
+    Input& input = Use<Input>();
+    if (phase == TouchPhase::Began)
+        input.PressAt(m_finger);
+    else if (phase == TouchPhase::Moved)
+        input.MoveTo(m_finger);
+    else
+        input.ReleaseAt(m_finger);
+    if (m_watch)
+        m_watch({phase, m_finger});
+}
+
 void Steering::Lift()
 {
     if (IsFingerDown() && !Use<Input>().HasPendingTouch())
-        Use<Input>().ReleaseAt(m_finger);
+        TouchScreen(TouchPhase::Ended);
 }
 
-void Steering::OnPolling()
+void Steering::Act(double frameSeconds)
 {
-    Input& input = Use<Input>();
+    // The cat tells a flick by the step before, which is this finger's move only when that frame had one step.
+    if (Time::StepCount() != m_stepBeforeLastMove + 1)
+        m_lastVelocity = 0;
+
+    const Input& input = Use<Input>();
     const PoolContainer* road = PoolContainer::Instance.Get();
     if (!road || !TF_GamePlay::IsPlaying())
         return Lift();
-    if (input.HasPendingTouch())
+    if (input.HasPendingTouch() || (input.FirstTouch() && !input.TouchEnded() && !IsFingerDown()))
         return;
+    Steer(frameSeconds);
+}
 
-    const CatMovementController& cat = *road->catMovementController;
-    const Vec2 screen = Use<Screen>().Size();
-    if (IsFingerDown())
+void Steering::Steer(double frameSeconds)
+{
+    const PoolContainer& road = *PoolContainer::Instance;
+    const CatMovementController& cat = *road.catMovementController;
+    const Frame frame{static_cast<float>(frameSeconds),
+                      static_cast<float>(std::min(frameSeconds, Application::MAX_STEP))};
+    const Drag drag(cat, m_finger.x, m_lastVelocity);
+    const float wish = Wish(FishAhead(road), drag, frame);
+    const std::vector<Sighting> spikes = SpikesAhead(road);
+
+    if (!IsFingerDown())
     {
-        m_lastMove = AllowForFlick(PlanMove(*road, cat.PosTrans().x), m_lastMove);
-        m_finger.x += m_lastMove / cat.UnitsPerPixel();
-        input.MoveTo(m_finger);
+        const float direction = wish > drag.Cat() ? 1.0f : wish < drag.Cat() ? -1.0f : 0.0f;
+        m_finger = {drag.PutDownPlace(direction), Use<Screen>().Size().y * FINGER_HEIGHT};
+        m_lastVelocity = 0;
+        return TouchScreen(TouchPhase::Began);
     }
-    else if (!input.FirstTouch() || input.TouchEnded())
-    {
-        m_finger = {screen.x / 2 + cat.PosTrans().x / cat.UnitsPerPixel(), screen.y * FINGER_HEIGHT};
-        m_lastMove = 0;
-        input.PressAt(m_finger);
-    }
+
+    const Move move = ChooseMove(drag, wish, spikes, frame);
+    // A finger at the edge of the window is lifted, to be put down where it has room, if the cat may wait meanwhile.
+    const bool isWorthLifting =
+        move.IsCornered && drag.Room(move.Direction) < CORNERED * drag.RoomAfterPutDown(move.Direction);
+    if (isWorthLifting && IsClear(spikes, drag.Cat(), drag.Cat(), 2 * frame.Seconds + frame.FirstStep, frame, drag))
+        return TouchScreen(TouchPhase::Ended);
+
+    m_lastVelocity = move.Pixels * cat.UnitsPerPixel();
+    m_stepBeforeLastMove = Time::StepCount();
+    if (move.Pixels == 0)
+        return;
+    m_finger.x = move.Finger;
+    TouchScreen(TouchPhase::Moved);
 }
 } // namespace Drive

@@ -1,27 +1,38 @@
 // A finger that plays the run: it looks at the road as a player does, and acts through touch input alone.
 #pragma once
 
-#include "engine/Core/Handle.h"
-#include "engine/Core/Math.h"
+#include "engine/Core/Input.h"
+
+#include <cstdint>
+#include <functional>
 
 namespace Drive
 {
 using namespace Engine;
 
-// It moves in every step for as long as it lives. It touches the screen only while the run is being played, and
-// gives way to any other touch.
-class Steering final : public Tracked
+// It can do no more than a player's finger: it acts once a frame, as a host reads the touches, and stays within the
+// window, lifted and put down again to go on. It touches the screen only while the run is being played, and gives way
+// to any other touch.
+class Steering final
 {
 public:
-    Steering();
+    // `watch` hears each touch that the finger makes, as the game is handed it.
+    explicit Steering(std::function<void(const Touch&)> watch);
+    Steering(const Steering&) = delete;
     ~Steering();
 
-private:
-    void OnPolling();
-    bool IsFingerDown() const;
-    void Lift();
+    // Before the first step of each frame: puts the finger down, moves it or lifts it, or leaves it as it is.
+    void Act(double frameSeconds);
 
+private:
+    bool IsFingerDown() const;
+    void TouchScreen(TouchPhase phase);
+    void Lift();
+    void Steer(double frameSeconds);
+
+    std::function<void(const Touch&)> m_watch;
     Vec2 m_finger{-1};
-    float m_lastMove = 0;
+    float m_lastVelocity = 0; // units a step, as the cat saw the finger move in the step before this frame
+    std::int64_t m_stepBeforeLastMove = -2;
 };
 } // namespace Drive

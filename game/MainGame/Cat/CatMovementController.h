@@ -35,6 +35,11 @@ public:
 
     // How far a slow drag of one pixel takes the cat.
     float UnitsPerPixel() const;
+    // How the cat answers the finger: by distance or by velocity, how much further a flick takes it under the
+    // latter, and how far it goes to either side.
+    bool IsNewMove() const { return m_isNewMove; }
+    float PlayerSpeedAccelerate() const { return m_playerSpeedAccelerate; }
+    CatReach Reach() const { return {m_leftLimit, m_rightLimit}; }
 
     void StartJump(float jumpDuration, float heightMul, float startYOffset);
     void StopJump() { _isJumping = false; }

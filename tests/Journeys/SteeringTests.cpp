@@ -1,0 +1,105 @@
+// The steering finger, which the other journeys lean on to win a run, at the frame rates that a phone may have. It can
+// do no more than a player's finger, so a chart that it wins is one that a player could win.
+#include "engine/Core/Screen.h"
+#include "tests/Support/RunJourney.h"
+
+#include <ranges>
+
+namespace
+{
+using Drive::SteeredTouch;
+using namespace Engine;
+
+class Steering : public RunJourney, public testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override { m_options.Fps = GetParam(); }
+
+    // With no life to fall back on, and the frames `phase` of one later against the song.
+    void Win(int notes, double seconds = 20, double phase = 0)
+    {
+        StartSteering();
+        Game().Hitch(phase / GetParam()); // while the first fish is still far
+        ASSERT_TRUE(Progresses(notes, seconds)) << "at note " << Record::NumTileTaked;
+        ASSERT_TRUE(Reaches("GameResult"));
+    }
+
+    int CountSteered(TouchPhase phase) const
+    {
+        return static_cast<int>(std::ranges::count(SteeredTouches(), phase, &SteeredTouch::Phase));
+    }
+};
+
+// The tightest charts that a cat steered once a frame at 30 frames a second can follow: at 0.1 s a note a fish is met
+// within 24 ms of its moment, and the limits of the cat are 0.7 short of the outermost lanes.
+TEST_P(Steering, WinsTheTightestChartsThatAPlayerCould)
+{
+    TestChart inTurn(0.1f);
+    for (int i = 0; i < 16; ++i)
+        inTurn.Note(i % 2 ? 3.0f : -3.0f, Type::Normal, 0.2f);
+    TestChart crossings(0.1f);
+    for (int i = 0; i < 16; ++i)
+        crossings.Note(i % 2 ? 3.0f : -3.0f, Type::Normal, i % 4 == 1 ? 0.17f : 0.5f);
+    TestChart nearLanes(0.1f);
+    for (int i = 0; i < 16; ++i)
+        nearLanes.Note(i % 2 ? 1.6f : -1.6f, Type::Normal, 0.06f);
+    TestChart betweenSpikes(0.1f);
+    for (int i = 0; i < 8; ++i)
+    {
+        betweenSpikes.Note(i % 2 ? 3.0f : -3.0f, Type::Normal, 0.2f);
+        betweenSpikes.Note(0, Type::Normal, 0.2f);
+        betweenSpikes.Spike(-0.9f).Spike(0.9f);
+    }
+
+    const struct
+    {
+        const char* Name;
+        const TestChart& Chart;
+    } cases[] = {{"the outermost lanes in turn", inTurn},
+                 {"crossings from one outermost lane to the other", crossings},
+                 {"nearer lanes, each fish met from the side of the next", nearLanes},
+                 {"a fish between spikes", betweenSpikes}};
+    for (const auto& test : cases)
+        for (const double phase : {0.0, 0.25, 0.5, 0.75})
+        {
+            SCOPED_TRACE(testing::Message() << test.Name << ", " << phase << " of a frame later");
+            GoHome();
+            Open(test.Chart);
+            Record::IsEndLessMode = false; // which the stars of the case before would switch on
+            Game().Notes();
+            Win(test.Chart.Count(), 20, phase);
+            EXPECT_EQ(std::ssize(Game().Notes()), test.Chart.Count());
+        }
+}
+
+TEST_P(Steering, WinsOdeToJoy)
+{
+    GoHome();
+    ASSERT_TRUE(Game().Play(1));
+    ASSERT_TRUE(Reaches("MainGame"));
+    Win(Record::MaxPerfectNote, 75);
+    EXPECT_EQ(std::ssize(Game().Notes()), Record::MaxPerfectNote);
+}
+
+// Under the drag by velocity at this remote speed one swipe across the window takes the cat 1.3 of the 4 between the
+// lanes, so the finger is lifted at one edge and put down at the other to go on.
+TEST_P(Steering, LiftsTheFingerToGoOnPastTheEdgeOfTheWindow)
+{
+    GoHome(R"({"RemoteConfig": {"NewMove": "0", "PlayerSpeed2": "0.1"}})");
+    TestChart chart;
+    for (int i = 0; i < 8; ++i)
+        chart.Note(i % 2 ? 2.0f : -2.0f, Type::Normal, 0.9f);
+    Open(chart);
+    Win(chart.Count());
+
+    EXPECT_GT(CountSteered(TouchPhase::Ended), chart.Count()); // more than one a crossing
+    EXPECT_EQ(CountSteered(TouchPhase::Began), CountSteered(TouchPhase::Ended));
+    const auto [left, right] =
+        std::ranges::minmax(SteeredTouches() | std::views::transform([](const auto& touch) { return touch.Pixel.x; }));
+    EXPECT_GE(left, 0);
+    EXPECT_LT(right, Use<Screen>().Size().x);
+    EXPECT_GT(right - left, Use<Screen>().Size().x / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, Steering, testing::Values(30, 50, 60, 144));
+} // namespace
