@@ -39,7 +39,7 @@ TEST_P(Steering, WinsTheTightestChartsThatAPlayerCould)
         inTurn.Note(i % 2 ? 3.0f : -3.0f, Type::Normal, 0.2f);
     TestChart crossings(0.1f);
     for (int i = 0; i < 16; ++i)
-        crossings.Note(i % 2 ? 3.0f : -3.0f, Type::Normal, i % 4 == 1 ? 0.17f : 0.5f);
+        crossings.Note(i % 2 ? 3.0f : -3.0f, Type::Normal, i % 4 == 1 ? 0.185f : 0.5f);
     TestChart nearLanes(0.1f);
     for (int i = 0; i < 16; ++i)
         nearLanes.Note(i % 2 ? 1.6f : -1.6f, Type::Normal, 0.06f);

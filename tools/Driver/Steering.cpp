@@ -202,6 +202,30 @@ private:
     float m_rightmost; // the last pixel of the window
 };
 
+// The places struck by `spike` and by every spike that touches them while it passes.
+std::pair<float, float> FenceAround(const std::vector<Sighting>& spikes, const Sighting& spike, float margin)
+{
+    float low = spike.X - spike.Reach - margin;
+    float high = spike.X + spike.Reach + margin;
+    for (bool isGrown = true; isGrown;)
+    {
+        isGrown = false;
+        for (const Sighting& other : spikes)
+        {
+            const float left = other.X - other.Reach - margin;
+            const float right = other.X + other.Reach + margin;
+            const bool isBeside = other.ArrivesIn < spike.LeavesIn && other.LeavesIn > spike.ArrivesIn;
+            if (isBeside && left < high && right > low && (left < low || right > high))
+            {
+                low = std::min(low, left);
+                high = std::max(high, right);
+                isGrown = true;
+            }
+        }
+    }
+    return {low, high};
+}
+
 // Whether the cat, gone from `from` to `to` in the first step, keeps `margin` clear of every spike while it stays
 // there for `seconds`, and can get out of the way of those that come later.
 bool IsClear(const std::vector<Sighting>& spikes, float from, float to, float seconds, const Frame& frame,
@@ -217,7 +241,9 @@ bool IsClear(const std::vector<Sighting>& spikes, float from, float to, float se
             return false;
         if (arrivesIn < seconds)
             return true;
-        const int frames = std::min(drag.FramesToReach(to, spike.X - reach), drag.FramesToReach(to, spike.X + reach));
+        // The way out is past the spikes that pass beside this one too.
+        const auto [low, high] = FenceAround(spikes, spike, margin);
+        const int frames = std::min(drag.FramesToReach(to, low), drag.FramesToReach(to, high));
         return static_cast<float>(frames) * frame.Seconds + frame.FirstStep > arrivesIn;
     });
 }

@@ -25,7 +25,6 @@ public:
     void Init();
     // The limits and the drag of the remote values, or others under which the loaded chart can be followed.
     void Steer(const CatSteering& steering);
-    bool IsNewMove() const { return m_isNewMove; }
     GameObject& Trans() const { return Object(); }
     Vec3 PosTrans() const { return Object().Local.Position; }
     Vec3 TargetPosition() const { return m_targetPosition; }
