@@ -12,6 +12,7 @@
 #include "framework/Manager/ZKSceneManager.h"
 #include "framework/UI/UIPopUpNotification.h"
 #include "game/MainGame/Level/ChartReader.h"
+#include "game/MainGame/Run/TF_GamePlay.h"
 #include "tests/Fuzz/ExpectLevel.h"
 
 #include <fmt/core.h>
@@ -159,8 +160,14 @@ void FuzzGame::PlayChart(std::string_view chart, std::string_view audio, double 
         ExpectLevelOf(*read);
         RoadWatch road(*read);
         road.Look();
+        // A chart is accepted only where a player could win it, and the finger can do no more than a player's.
+        const int lives = Zendrik::ProfileManager::Instance().LifeAmount();
         Game().Tap(*start);
         SteerFor(seconds, [&] { road.Look(); });
+        if (Zendrik::ProfileManager::Instance().LifeAmount() != lives ||
+            Zendrik::Tunefurs::TF_GamePlay::CurrentState == Zendrik::Tunefurs::TF_GamePlay::GameState::GameOver)
+            Fail(fmt::format("the steering finger lost a life on a chart that the reader accepts, by {} notes",
+                             Zendrik::Tunefurs::TF_GamePlay::NumTileTaked));
         return GoHome();
     }
     if (read && heard)

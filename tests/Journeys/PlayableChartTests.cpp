@@ -1,6 +1,7 @@
 // Songs at the edges of what the run accepts, and remote values under which a song could not be won, as a player
 // meets them.
 #include "engine/Storage/Resources.h"
+#include "game/MainGame/Cat/CatMovementController.h"
 #include "game/MainGame/Level/ChartReader.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "tests/Support/RunJourney.h"
@@ -50,6 +51,32 @@ TEST_F(PlayableChart, ASongIsWonUnderARemoteRangeThatWouldKeepTheCatFromItsFish)
     GoHome(R"({"RemoteConfig": {"RangeAddToPlayerPos": "-1.4"}})");
     ASSERT_NO_FATAL_FAILURE(PlayOdeToJoy());
     Win(138, 75);
+}
+
+// Under the old drag, at this remote speed a swipe across the screen takes the cat 0.03 of the way: the shipped drag is
+// played in its place.
+TEST_F(PlayableChart, ASongIsWonUnderARemoteDragTooSlowToFollowIt)
+{
+    GoHome(R"({"RemoteConfig": {"NewMove": "0", "PlayerSpeed2": "0.0001"}})");
+    ASSERT_NO_FATAL_FAILURE(PlayOdeToJoy());
+    EXPECT_TRUE(Cat().mover->IsNewMove());
+    Win(138, 75);
+}
+
+// On a road this slow a swipe across the screen takes the cat 1.6 under the old drag, so the finger is lifted and put
+// down again on the way from one outermost lane to the other; each fish is met for 0.475 s.
+TEST_F(PlayableChart, ASlowRoadIsWonUnderTheOldDragWithAFingerThatStaysOnTheScreen)
+{
+    GoHome(R"({"RemoteConfig": {"NewMove": "0"}})");
+    TestChart chart(2);
+    for (int i = 0; i < 6; ++i)
+    {
+        chart.Note(-3, Type::Normal, 1);
+        chart.Note(3, Type::Normal, 0.15f);
+    }
+    Open(chart);
+    EXPECT_FALSE(Cat().mover->IsNewMove());
+    Win(chart.Count(), 30);
 }
 
 // At the slowest frame rate that the game is played at, the cat needs five frames to cross from one outermost lane to
