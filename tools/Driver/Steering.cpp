@@ -202,11 +202,18 @@ private:
     float m_rightmost; // the last pixel of the window
 };
 
-// The places struck by `spike` and by every spike that touches them while it passes.
-std::pair<float, float> FenceAround(const std::vector<Sighting>& spikes, const Sighting& spike, float margin)
+// The places struck by `spike` and by every spike that touches them while it passes, and the soonest that one of
+// them comes: the way out of the fence, to either side, crosses the others.
+struct Fence
 {
-    float low = spike.X - spike.Reach - margin;
-    float high = spike.X + spike.Reach + margin;
+    float Low;
+    float High;
+    float ArrivesIn;
+};
+
+Fence FenceAround(const std::vector<Sighting>& spikes, const Sighting& spike, float margin)
+{
+    Fence fence{spike.X - spike.Reach - margin, spike.X + spike.Reach + margin, spike.ArrivesIn};
     for (bool isGrown = true; isGrown;)
     {
         isGrown = false;
@@ -215,15 +222,15 @@ std::pair<float, float> FenceAround(const std::vector<Sighting>& spikes, const S
             const float left = other.X - other.Reach - margin;
             const float right = other.X + other.Reach + margin;
             const bool isBeside = other.ArrivesIn < spike.LeavesIn && other.LeavesIn > spike.ArrivesIn;
-            if (isBeside && left < high && right > low && (left < low || right > high))
+            if (isBeside && left < fence.High && right > fence.Low && (left < fence.Low || right > fence.High))
             {
-                low = std::min(low, left);
-                high = std::max(high, right);
+                fence = {std::min(fence.Low, left), std::max(fence.High, right),
+                         std::min(fence.ArrivesIn, other.ArrivesIn)};
                 isGrown = true;
             }
         }
     }
-    return {low, high};
+    return fence;
 }
 
 // Whether the cat, gone from `from` to `to` in the first step, keeps `margin` clear of every spike while it stays
@@ -241,10 +248,10 @@ bool IsClear(const std::vector<Sighting>& spikes, float from, float to, float se
             return false;
         if (arrivesIn < seconds)
             return true;
-        // The way out is past the spikes that pass beside this one too.
-        const auto [low, high] = FenceAround(spikes, spike, margin);
-        const int frames = std::min(drag.FramesToReach(to, low), drag.FramesToReach(to, high));
-        return static_cast<float>(frames) * frame.Seconds + frame.FirstStep > arrivesIn;
+        // The way out is past the spikes that pass beside this one too, before the first of them comes.
+        const Fence fence = FenceAround(spikes, spike, margin);
+        const int frames = std::min(drag.FramesToReach(to, fence.Low), drag.FramesToReach(to, fence.High));
+        return static_cast<float>(frames) * frame.Seconds + frame.FirstStep > fence.ArrivesIn - TIME_MARGIN;
     });
 }
 
