@@ -146,8 +146,9 @@ Result<SongMusicDataModel> ReadChart(std::string_view text, float minDuration)
     Result<SongMusicDataModel> chart = FromJson<SongMusicDataModel>(text);
     if (!chart)
         return chart;
-    // The first of the largest is kept, so a chart's duration that is not a number stays so and is refused, and a
-    // floor that is not a number is passed over.
+    // std::max keeps the first value unless a later one compares greater, which no comparison with not-a-number
+    // does: a chart's duration that is not a number stays so and is refused below, and a floor that is not a number
+    // is passed over.
     chart->DurationNote = std::max({chart->DurationNote, minDuration, BuiltInMinDuration()});
     if (const Result<> playable = CheckPlayable(*chart); !playable)
         return Failure{playable.Error()};
