@@ -3,7 +3,9 @@
 #include "engine/Core/Screen.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/Application.h"
+#include "framework/Manager/GameManager.h"
 #include "game/MainGame/Cat/CatMovementController.h"
+#include "game/MainGame/Level/Following.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Notes/NoteFish.h"
 #include "game/MainGame/Notes/NoteObstacle.h"
@@ -24,6 +26,7 @@ constexpr float FINGER_HEIGHT = 0.3f;  // of the screen, clear of every button
 constexpr float SPIKE_MARGIN = 0.05f;  // units that the cat keeps between its box and a spike's
 constexpr float FISH_MARGIN = 0.1f;    // units within the reach of a fish, or within that of a perfect catch
 constexpr float SPIKE_NOTICE = 1;      // seconds ahead
+constexpr double PLAN_AHEAD = 1;       // seconds, over which the finger keeps to a way that the reader would see
 constexpr float TIME_MARGIN = 0.002f;  // seconds by which a spike may come sooner than it seems to
 constexpr float FLICK_RATIO = 2;       // as the cat tells a flick: a drag that speeds up by more than this
 constexpr float FLICK_DOUBT = 0.05f;   // of that ratio, on either side of which the cat may tell it either way
@@ -53,6 +56,7 @@ struct Fish
 {
     Sighting Where;
     float PerfectReach; // sideways, within which the catch is perfect
+    float StartTime;    // of the chart, when the cat can first meet it
 };
 
 // Those not yet met and still within reach, soonest first.
@@ -63,7 +67,8 @@ std::vector<Fish> FishAhead(const PoolContainer& road)
         if (const Sighting where = Sight(note->Trans()); !note->IsEaten() && where.LeavesIn > 0)
         {
             const float perfect = TF_GameConfig::Instance().DistanceForPerfect;
-            fish.push_back({where, note->IsNoteColorFull() ? where.Reach : std::min(where.Reach, perfect)});
+            fish.push_back({where, note->IsNoteColorFull() ? where.Reach : std::min(where.Reach, perfect),
+                            note->Tile().startTime});
         }
     std::ranges::sort(fish, {}, [](const Fish& one) { return one.Where.ArrivesIn; });
     return fish;
@@ -291,14 +296,31 @@ struct Move
     float Direction; // of the way
 };
 
-// Of the places that the cat can reach in this frame, the nearest to the wish that keeps clear of the spikes. When
-// none does, the margin gives way first, and then the furthest spikes.
-Move ChooseMove(const Drag& drag, float wish, std::vector<Sighting> spikes, const Frame& frame)
+// Whether the cat, once it has gone to a place in this frame, can still follow the chart as its reader reckons.
+using Plan = std::function<bool(float place)>;
+
+// Where the reader reckons the cat has to be: the next fish and the one after, to either side and in the middle.
+std::vector<float> PlacesOfFish(const std::vector<Fish>& fish)
+{
+    std::vector<float> places;
+    for (std::size_t i = 0; i < std::min<std::size_t>(fish.size(), 2); ++i)
+        for (const float side : {-1.0f, 0.0f, 1.0f})
+            places.push_back(Nearest(fish[i].Where.X, fish[i].Where.Reach, fish[i].Where.X + side * FAR));
+    return places;
+}
+
+// Of the places that the cat can reach in this frame, the nearest to the wish that keeps clear of the spikes, and
+// first of those the nearest that keeps to the plan. When none does, the margin gives way first, and then the
+// furthest spikes.
+Move ChooseMove(const Drag& drag, float wish, std::vector<Sighting> spikes, const std::vector<Fish>& fish,
+                const Frame& frame, const Plan& plan)
 {
     std::vector<float> places{wish, drag.Cat(), -FAR, FAR};
     for (const Sighting& spike : spikes)
         for (const float side : {-1.0f, 1.0f})
             places.push_back(spike.X + side * (spike.Reach + 1.5f * SPIKE_MARGIN));
+    if (plan)
+        std::ranges::copy(PlacesOfFish(fish), std::back_inserter(places));
     std::vector<Move> moves;
     for (const float place : places)
     {
@@ -308,11 +330,35 @@ Move ChooseMove(const Drag& drag, float wish, std::vector<Sighting> spikes, cons
         moves.push_back({finger, pixels, drag.After(pixels), drag.IsBeyondWindow(wanted), wanted > 0 ? 1.0f : -1.0f});
     }
     std::ranges::sort(moves, {}, [wish](const Move& move) { return std::abs(move.Place - wish); });
+    const auto isClear = [&](const Move& move, float margin) {
+        return IsClear(spikes, drag.Cat(), move.Place, frame.Seconds + frame.FirstStep, frame, drag, margin);
+    };
+    if (plan)
+        for (const float margin : {SPIKE_MARGIN, 0.0f})
+            for (const Move& move : moves)
+                if (isClear(move, margin) && plan(move.Place))
+                    return move;
     for (;; spikes.pop_back())
         for (const float margin : {SPIKE_MARGIN, 0.0f})
             for (const Move& move : moves)
-                if (IsClear(spikes, drag.Cat(), move.Place, frame.Seconds + frame.FirstStep, frame, drag, margin))
+                if (isClear(move, margin))
                     return move;
+}
+
+// The reader's reckoning from the next fish on, where the chart is that of the run; none once every fish is met.
+Plan PlanFor(const std::vector<Fish>& fish, const CatMovementController& cat, const Frame& frame)
+{
+    const SongMusicDataModel& chart = Zendrik::GameManager::Instance().CurrentSongMusicData;
+    if (fish.empty())
+        return {};
+    const auto next = std::ranges::lower_bound(chart.eventList, fish[0].StartTime, {}, &EventNoteData::StartTime);
+    if (next == chart.eventList.end() || next->StartTime != fish[0].StartTime)
+        return {};
+    const double now = double{fish[0].StartTime} - fish[0].Where.ArrivesIn + frame.FirstStep;
+    const std::size_t index = static_cast<std::size_t>(next - chart.eventList.begin());
+    return [&chart, steering = cat.Steering(), now, index, frame](float place) {
+        return CanStillFollow(chart, steering, {now, place, index, frame.Seconds, PLAN_AHEAD});
+    };
 }
 } // namespace
 
@@ -370,7 +416,8 @@ void Steering::Steer(double frameSeconds)
     const Frame frame{static_cast<float>(frameSeconds),
                       static_cast<float>(std::min(frameSeconds, Application::MAX_STEP))};
     const Drag drag(cat, m_finger.x, m_lastVelocity);
-    const float wish = Wish(FishAhead(road), drag, frame);
+    const std::vector<Fish> fish = FishAhead(road);
+    const float wish = Wish(fish, drag, frame);
     const std::vector<Sighting> spikes = SpikesAhead(road);
 
     if (!IsFingerDown())
@@ -381,7 +428,7 @@ void Steering::Steer(double frameSeconds)
         return TouchScreen(TouchPhase::Began);
     }
 
-    const Move move = ChooseMove(drag, wish, spikes, frame);
+    const Move move = ChooseMove(drag, wish, spikes, fish, frame, PlanFor(fish, cat, frame));
     // A finger at the edge of the window is lifted, to be put down where it has room, if the cat may wait meanwhile.
     const bool isWorthLifting =
         move.IsCornered && drag.Room(move.Direction) < CORNERED * drag.RoomAfterPutDown(move.Direction);

@@ -39,6 +39,7 @@ public:
     bool IsNewMove() const { return m_isNewMove; }
     float PlayerSpeedAccelerate() const { return m_playerSpeedAccelerate; }
     CatReach Reach() const { return {m_leftLimit, m_rightLimit}; }
+    CatSteering Steering() const { return {Reach(), m_isNewMove, m_playerSpeed, m_playerSpeedAccelerate}; }
 
     void StartJump(float jumpDuration, float heightMul, float startYOffset);
     void StopJump() { _isJumping = false; }

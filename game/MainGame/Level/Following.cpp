@@ -124,6 +124,9 @@ struct Held
 {
     Places Where;
     double Until;
+    // For a place known rather than reckoned: from when the cat is surely there, so that it meets what comes before
+    // the finger may move it on.
+    double Since = INFINITY;
 };
 
 // A contact is looked for at the end of every step, so a fish whose box meets the cat's over a stretch of road is
@@ -275,21 +278,15 @@ double CatchReach(const TileData& tile)
 {
     return (CAT_WIDTH + (tile.type == TileType::ColorFul ? GATE_WIDTH : FISH_WIDTH)) / 2 - CARE;
 }
-} // namespace
 
-Result<> CheckFollowable(const SongMusicDataModel& chart, const CatSteering& steering)
+// From the places held before the fish of `first`, through the fish and the spikes that come by `until`.
+Result<> FollowOn(const SongMusicDataModel& chart, const Follower& follower, Held early, Held late, std::size_t first,
+                  double until)
 {
-    const Follower follower(chart, steering);
     const std::vector<ZoneFlags> zones = LevelLoader::ZonesOfNotes(chart);
     const double metSeconds = (2 * CAT_HALF_DEPTH + FISH_DEPTH) / follower.Speed();
 
-    // The run starts with the cat at x 0, as far ahead of the first fish as the road before it.
-    const double start = chart.eventList.front().StartTime -
-                         LevelLoader::CalculateStartNotePositionZ(chart.eventList.front()) / follower.Speed();
-    Held early{Places({0, 0}), start + FRAMES_TO_TAKE_HOLD / SLOWEST_FRAME_RATE};
-    Held late{{}, early.Until};
-
-    for (std::size_t i = 0; i < zones.size(); ++i)
+    for (std::size_t i = first; i < zones.size() && chart.eventList[i].StartTime <= until; ++i)
     {
         const TileData tile(chart.eventList[i], 0, zones[i]);
         const double time = tile.startTime;
@@ -299,6 +296,8 @@ Result<> CheckFollowable(const SongMusicDataModel& chart, const CatSteering& ste
             for (const Held* before : {&early, &late})
                 if (before->Until <= meeting.ArriveBy)
                     held.Where.Add(follower.Follow(before->Where, before->Until, meeting.ArriveBy));
+                else if (before->Since <= meeting.ArriveBy)
+                    held.Where.Add(before->Where);
             held.Where.Keep(meets);
             follower.ClearOfSpikes(held.Where, meeting.ArriveBy, meeting.LeaveAfter);
             return held;
@@ -311,7 +310,7 @@ Result<> CheckFollowable(const SongMusicDataModel& chart, const CatSteering& ste
         late = std::move(nextLate);
     }
 
-    const double end = follower.LastSpikeGone();
+    const double end = std::min(follower.LastSpikeGone(), until);
     if (end > late.Until)
     {
         Places after = follower.Follow(early.Where, early.Until, end);
@@ -320,5 +319,25 @@ Result<> CheckFollowable(const SongMusicDataModel& chart, const CatSteering& ste
             return Failure{fmt::format("the cat cannot pass its last spikes, gone by {:.3f} s", end)};
     }
     return {};
+}
+} // namespace
+
+Result<> CheckFollowable(const SongMusicDataModel& chart, const CatSteering& steering)
+{
+    const Follower follower(chart, steering);
+    // The run starts with the cat at x 0, as far ahead of the first fish as the road before it.
+    const double start = chart.eventList.front().StartTime -
+                         LevelLoader::CalculateStartNotePositionZ(chart.eventList.front()) / follower.Speed();
+    const Held early{Places({0, 0}), start + FRAMES_TO_TAKE_HOLD / SLOWEST_FRAME_RATE};
+    return FollowOn(chart, follower, early, {{}, early.Until}, 0, INFINITY);
+}
+
+bool CanStillFollow(const SongMusicDataModel& chart, const CatSteering& steering, const Standing& standing)
+{
+    const Follower follower(chart, steering);
+    Held early{Places({standing.Place, standing.Place}), standing.Time + standing.FrameSeconds, standing.Time};
+    follower.ClearOfSpikes(early.Where, standing.Time, early.Until);
+    return !early.Where.IsEmpty() &&
+           FollowOn(chart, follower, early, {{}, early.Until}, standing.NextNote, standing.Time + standing.Horizon);
 }
 } // namespace Zendrik::Tunefurs

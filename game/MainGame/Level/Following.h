@@ -6,6 +6,8 @@
 #include "framework/GameData/SongMusicDataModel.h"
 #include "game/MainGame/Cat/CatReach.h"
 
+#include <cstddef>
+
 namespace Zendrik::Tunefurs
 {
 // The game aims for 60 frames a second, and a phone that cannot keep up falls to 30. A touch is read once a frame,
@@ -15,4 +17,17 @@ inline constexpr double SLOWEST_FRAME_RATE = 30;
 
 // At the chart's note duration, from the start of the run, where the cat stands at x 0 until the finger is down.
 Result<> CheckFollowable(const SongMusicDataModel& chart, const CatSteering& steering);
+
+// Where the cat stands at a moment of a run, and how far ahead to look from there.
+struct Standing
+{
+    double Time;          // of the chart, seconds, when the cat has gone there
+    double Place;         // sideways
+    std::size_t NextNote; // of the chart's notes, the first that the cat has still to meet
+    double FrameSeconds;  // until the finger may move the cat on
+    double Horizon;       // seconds
+};
+
+// Whether, by the same reckoning, the cat can still meet every fish and pass every spike that come within the horizon.
+bool CanStillFollow(const SongMusicDataModel& chart, const CatSteering& steering, const Standing& standing);
 } // namespace Zendrik::Tunefurs
