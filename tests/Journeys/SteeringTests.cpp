@@ -1,6 +1,7 @@
 // The steering finger, which the other journeys lean on to win a run, at the frame rates that a phone may have. It can
 // do no more than a player's finger, so a chart that it wins is one that a player could win.
 #include "engine/Core/Screen.h"
+#include "game/MainGame/Level/ChartReader.h"
 #include "tests/Support/RunJourney.h"
 
 #include <ranges>
@@ -70,6 +71,36 @@ TEST_P(Steering, WinsTheTightestChartsThatAPlayerCould)
             Win(test.Chart.Count(), 20, phase);
             EXPECT_EQ(std::ssize(Game().Notes()), test.Chart.Count());
         }
+}
+
+// Spikes pass just after a fish on the side of the next: the cat has to take the fish on its far side and hold there
+// until they have gone, or cross to the far side of the next while the fish is still being met, and then in a frame
+// or two to the next fish.
+TEST_P(Steering, TakesAFishOnItsFarSideFromTheSpikesThatComeAfterIt)
+{
+    TestChart holding(0.1f);
+    holding.Note(1.95f);
+    holding.Spike(1.55f, 0.035f);
+    holding.Note(1.38f, Type::Normal, 0.072f);
+    holding.Note(2.85f, Type::Normal, 0.148f);
+    holding.Spike(-0.96f, -0.1f);
+    holding.Note(-2.0f, Type::Normal, 0.102f);
+    TestChart crossing(0.1f);
+    crossing.Note(0.76f);
+    crossing.Note(-2.21f, Type::Normal, 0.233f);
+    crossing.Note(0.62f, Type::Normal, 0.068f);
+    crossing.Spike(1.36f, 0.151f).Spike(0.88f, 0.155f);
+    crossing.Note(1.96f, Type::Normal, 0.185f);
+    crossing.Note(0.12f, Type::Normal, 0.061f);
+
+    for (const TestChart& chart : {holding, crossing})
+    {
+        GoHome();
+        ASSERT_TRUE(Zendrik::Tunefurs::ReadChart(ToJson<SongMusicDataModel>(chart), 0.1f));
+        Open(chart);
+        Record::IsEndLessMode = false; // which the stars of the chart before would switch on
+        Win(chart.Count());
+    }
 }
 
 TEST_P(Steering, WinsOdeToJoy)

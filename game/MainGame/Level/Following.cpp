@@ -279,18 +279,28 @@ double CatchReach(const TileData& tile)
     return (CAT_WIDTH + (tile.type == TileType::ColorFul ? GATE_WIDTH : FISH_WIDTH)) / 2 - CARE;
 }
 
+Span Catches(const TileData& tile)
+{
+    return {tile.FishPosX() - CatchReach(tile), tile.FishPosX() + CatchReach(tile)};
+}
+
+double MetSeconds(const Follower& follower)
+{
+    return (2 * CAT_HALF_DEPTH + FISH_DEPTH) / follower.Speed();
+}
+
 // From the places held before the fish of `first`, through the fish and the spikes that come by `until`.
 Result<> FollowOn(const SongMusicDataModel& chart, const Follower& follower, Held early, Held late, std::size_t first,
                   double until)
 {
     const std::vector<ZoneFlags> zones = LevelLoader::ZonesOfNotes(chart);
-    const double metSeconds = (2 * CAT_HALF_DEPTH + FISH_DEPTH) / follower.Speed();
+    const double metSeconds = MetSeconds(follower);
 
     for (std::size_t i = first; i < zones.size() && chart.eventList[i].StartTime <= until; ++i)
     {
         const TileData tile(chart.eventList[i], 0, zones[i]);
         const double time = tile.startTime;
-        const Span meets{tile.FishPosX() - CatchReach(tile), tile.FishPosX() + CatchReach(tile)};
+        const Span meets = Catches(tile);
         const auto meet = [&](Meeting meeting) {
             Held held{{}, meeting.LeaveAfter};
             for (const Held* before : {&early, &late})
@@ -337,7 +347,17 @@ bool CanStillFollow(const SongMusicDataModel& chart, const CatSteering& steering
     const Follower follower(chart, steering);
     Held early{Places({standing.Place, standing.Place}), standing.Time + standing.FrameSeconds, standing.Time};
     follower.ClearOfSpikes(early.Where, standing.Time, early.Until);
+    std::size_t next = standing.NextNote;
+    // A fish already passing is met by the step that has taken the cat there, if it is within reach.
+    if (next < chart.eventList.size() && chart.eventList[next].StartTime <= standing.Time)
+    {
+        const TileData tile(chart.eventList[next], 0, LevelLoader::ZonesOfNotes(chart)[next]);
+        if (standing.Time > tile.startTime + MetSeconds(follower))
+            return false;
+        early.Where.Keep(Catches(tile));
+        ++next;
+    }
     return !early.Where.IsEmpty() &&
-           FollowOn(chart, follower, early, {{}, early.Until}, standing.NextNote, standing.Time + standing.Horizon);
+           FollowOn(chart, follower, early, {{}, early.Until}, next, standing.Time + standing.Horizon);
 }
 } // namespace Zendrik::Tunefurs
