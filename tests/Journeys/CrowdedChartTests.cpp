@@ -69,20 +69,26 @@ std::vector<Crowd> Crowds()
         {"the outermost lanes in turn, 0.12 s apart", Chart(inTurn(0.12))},
         {"a first note that ends before it starts, just ahead of the cat",
          Chart(R"({"StartTime": 3.7, "EndTime": 0, "PosX": 3}, {"StartTime": 4, "EndTime": 4})")},
+        {"a later note that ends before it starts", Chart(R"({}, {"StartTime": 1, "EndTime": 0.5})")},
         {"a wall of spikes across the road", Chart(NotesAt(10, 0.3f, R"(,"EndTime":5)"), wall)},
-        {"fifty minutes of empty road in the middle",
-         Chart(R"({"StartTime": 0}, {"StartTime": 0.5, "EndTime": 0.5}, {"StartTime": 3000, "EndTime": 3000})")},
+        {"ten and a half seconds of empty road in the middle",
+         Chart(R"({}, {"StartTime": 0.5, "EndTime": 0.5}, {"StartTime": 11, "EndTime": 11})")},
     };
 }
 
 class CrowdedChart : public RunJourney
 {
 protected:
+    // Longer than the notes of any of those charts that are refused for something else, so that the audio is never
+    // what they are refused for.
+    inline static const std::vector<float> AUDIO_CLICKS{0, 20};
+    inline static const std::string AUDIO = EncodeClickTrack(AUDIO_CLICKS);
+
     void SetUp() override
     {
         const std::string settings = R"({"ZKGameConfig": {"URLStorages": [")" + m_server.Url() + R"("]}})";
         GoHome(settings);
-        m_served.Write("Music/Clicks.ogg", EncodeClickTrack({0}));
+        m_served.Write("Music/Clicks.ogg", AUDIO);
     }
 
     // Not in the cache, so that the loading scene fetches it.
@@ -124,7 +130,7 @@ TEST_F(CrowdedChart, IsRefusedAsDamagedFromTheCache)
 {
     for (const auto& [name, text] : Crowds())
     {
-        Open(text, {0});
+        Open(text, AUDIO_CLICKS);
         ExpectRefused(name);
     }
 }

@@ -38,8 +38,7 @@ TEST_F(PlayableChart, WrittenFasterThanTheFloorThatShipsIsPlayedAtThatFloor)
 {
     GoHome(R"({"RemoteConfig": {"Gameplay_MinDuration": "0"}})");
     TestChart chart(0.01f);
-    for (int i = 0; i < 9; ++i)
-        chart.Note(i % 2 ? 1.5f : -1.5f, Type::Normal, 0.4f);
+    chart.InTurn(-1.5f, 1.5f, 9, 0.4f);
     Open(chart);
     EXPECT_FLOAT_EQ(Speed(), TF_GameConfig::Instance().SizeNoteZ / 0.1f);
     Win(chart.Count(), 10);
@@ -83,12 +82,7 @@ TEST_F(PlayableChart, ASlowRoadIsWonUnderTheOldDragWithAFingerThatStaysOnTheScre
 // the other; a finger that moves once a frame and stays on the screen wins what is accepted at any rate.
 TEST_F(PlayableChart, TheQuickestCrossingsThatAreAcceptedAreWonAtEveryFrameRate)
 {
-    const auto inTurn = [](float left, float right, float gap) {
-        TestChart chart(0.1f);
-        for (int i = 0; i < 30; ++i)
-            chart.Note(i % 2 ? right : left, Type::Normal, gap);
-        return chart;
-    };
+    const auto inTurn = [](float left, float right, float gap) { return TestChart(0.1f).InTurn(left, right, 30, gap); };
     TestChart crossing(0.1f);
     crossing.Straight(3, -3);
     crossing.Note(3, Type::Normal, 5 / 30.0f - 0.95f / 40 + 2 * 0.02f);

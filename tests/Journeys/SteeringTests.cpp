@@ -36,14 +36,12 @@ protected:
 TEST_P(Steering, WinsTheTightestChartsThatAPlayerCould)
 {
     TestChart inTurn(0.1f);
-    for (int i = 0; i < 16; ++i)
-        inTurn.Note(i % 2 ? 3.0f : -3.0f, Type::Normal, 0.2f);
+    inTurn.InTurn(-3, 3, 16, 0.2f);
     TestChart crossings(0.1f);
     for (int i = 0; i < 16; ++i)
         crossings.Note(i % 2 ? 3.0f : -3.0f, Type::Normal, i % 4 == 1 ? 0.185f : 0.5f);
     TestChart nearLanes(0.1f);
-    for (int i = 0; i < 16; ++i)
-        nearLanes.Note(i % 2 ? 1.6f : -1.6f, Type::Normal, 0.06f);
+    nearLanes.InTurn(-1.6f, 1.6f, 16, 0.06f);
     TestChart betweenSpikes(0.1f);
     for (int i = 0; i < 8; ++i)
     {
@@ -118,8 +116,7 @@ TEST_P(Steering, LiftsTheFingerToGoOnPastTheEdgeOfTheWindow)
 {
     GoHome(R"({"RemoteConfig": {"NewMove": "0", "PlayerSpeed2": "0.1"}})");
     TestChart chart;
-    for (int i = 0; i < 8; ++i)
-        chart.Note(i % 2 ? 2.0f : -2.0f, Type::Normal, 0.9f);
+    chart.InTurn(-2, 2, 8, 0.9f);
     Open(chart);
     Win(chart.Count());
 

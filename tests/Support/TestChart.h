@@ -24,6 +24,14 @@ struct TestChart : SongMusicDataModel
         return *this;
     }
 
+    // `count` notes at `left` and `right` in turn, each `gap` seconds after the one before.
+    TestChart& InTurn(float left, float right, int count, float gap = 0)
+    {
+        for (int i = 0; i < count; ++i)
+            Note(i % 2 ? right : left, Type::Normal, gap);
+        return *this;
+    }
+
     TestChart& Straight(int count, float x = 0)
     {
         for (int i = 0; i < count; ++i)

@@ -99,9 +99,9 @@ class Drag
 {
 public:
     Drag(const CatMovementController& cat, float finger, float lastVelocity)
-        : m_isNewMove(cat.IsNewMove()), m_unitsPerPixel(cat.UnitsPerPixel()), m_flickGain(cat.PlayerSpeedAccelerate()),
-          m_limits(cat.Reach()), m_cat(cat.PosTrans().x), m_finger(finger), m_lastVelocity(lastVelocity),
-          m_rightmost(Use<Screen>().Size().x - 1)
+        : m_mover(cat), m_isNewMove(cat.IsNewMove()), m_unitsPerPixel(cat.UnitsPerPixel()),
+          m_flickGain(cat.PlayerSpeedAccelerate()), m_limits(cat.Reach()), m_cat(cat.PosTrans().x), m_finger(finger),
+          m_lastVelocity(lastVelocity), m_rightmost(Use<Screen>().Size().x - 1)
     {
     }
 
@@ -131,15 +131,8 @@ public:
     float Finger() const { return m_finger; }
     bool IsBeyondWindow(float pixels) const { return m_finger + pixels < 0 || m_finger + pixels > m_rightmost; }
 
-    // Where the cat goes when the finger moves by `pixels`.
-    float After(float pixels) const
-    {
-        if (m_isNewMove)
-            return Lerp(m_cat, Within(m_cat + pixels * 2 * m_unitsPerPixel), 0.5f);
-        const float velocity = pixels == 0 ? 0 : pixels * m_unitsPerPixel;
-        const bool isFlick = m_lastVelocity != 0 && velocity / m_lastVelocity > FLICK_RATIO;
-        return Within(m_cat + velocity * (isFlick ? m_flickGain : 1));
-    }
+    // Where the cat goes when the finger moves by `pixels`, by the cat's own rule.
+    float After(float pixels) const { return m_mover.PlaceAfterDrag(pixels, m_lastVelocity); }
 
     // The most that it takes the cat to get from `from` to `to` or beyond, or NEVER past its limits.
     int FramesToReach(float from, float to) const
@@ -197,6 +190,7 @@ private:
         return FLICK_RATIO * (1 - FLICK_DOUBT) * m_lastVelocity / m_unitsPerPixel;
     }
 
+    const CatMovementController& m_mover;
     bool m_isNewMove;
     float m_unitsPerPixel;
     float m_flickGain;

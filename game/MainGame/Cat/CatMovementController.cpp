@@ -137,7 +137,15 @@ void CatMovementController::Drag()
         return;
     }
     const float pixels = m_touch.Position.x - std::exchange(m_lastTouch, m_touch.Position).x;
-    MoveTo({m_isNewMove ? DragByDistance(pixels) : DragByVelocity(pixels), PosTrans().y, PosTrans().z});
+    const float place = PlaceAfterDrag(pixels, m_lastVelocity);
+    if (!m_isNewMove)
+        m_lastVelocity = VelocityOf(pixels, UnitsPerPixel());
+    MoveTo({place, PosTrans().y, PosTrans().z});
+}
+
+float CatMovementController::PlaceAfterDrag(float pixels, float lastVelocity) const
+{
+    return m_isNewMove ? DragByDistance(pixels) : DragByVelocity(pixels, lastVelocity);
 }
 
 float CatMovementController::DragByDistance(float pixels) const
@@ -146,12 +154,16 @@ float CatMovementController::DragByDistance(float pixels) const
     return Lerp(m_targetPosition.x, std::min(std::max(wanted, m_leftLimit), m_rightLimit), DRAG_FOLLOW);
 }
 
-float CatMovementController::DragByVelocity(float pixels)
+// A finger at rest moves nothing, even at a remote speed so large that the step per pixel is infinite.
+float CatMovementController::VelocityOf(float pixels, float unitsPerPixel)
 {
-    // A finger at rest moves nothing, even at a remote speed so large that the step per pixel is infinite.
-    const float velocity = pixels == 0 ? 0 : pixels * UnitsPerPixel();
-    const bool isFlick = m_lastVelocity != 0 && velocity / m_lastVelocity > FLICK_RATIO;
-    m_lastVelocity = velocity;
+    return pixels == 0 ? 0 : pixels * unitsPerPixel;
+}
+
+float CatMovementController::DragByVelocity(float pixels, float lastVelocity) const
+{
+    const float velocity = VelocityOf(pixels, UnitsPerPixel());
+    const bool isFlick = lastVelocity != 0 && velocity / lastVelocity > FLICK_RATIO;
     const float wanted = PosTrans().x + velocity * (isFlick ? m_playerSpeedAccelerate : 1);
     return std::min(std::max(wanted, m_leftLimit), m_rightLimit);
 }

@@ -34,6 +34,8 @@ public:
 
     // How far a slow drag of one pixel takes the cat.
     float UnitsPerPixel() const;
+    // Where a drag of `pixels` in the next step takes the cat, the drag before having gone at `lastVelocity`.
+    float PlaceAfterDrag(float pixels, float lastVelocity) const;
     // How the cat answers the finger: by distance or by velocity, how much further a flick takes it under the
     // latter, and how far it goes to either side.
     bool IsNewMove() const { return m_isNewMove; }
@@ -70,7 +72,8 @@ private:
     void MoveTo(Vec3 position);
     void Drag();
     float DragByDistance(float pixels) const;
-    float DragByVelocity(float pixels);
+    float DragByVelocity(float pixels, float lastVelocity) const;
+    static float VelocityOf(float pixels, float unitsPerPixel);
     void Jump();
     void Fall();
     void RunOut();

@@ -99,13 +99,6 @@ Result<> CheckCrowding(const SongMusicDataModel& chart)
     return {};
 }
 
-// From the start, the road before the first note passes at the speed of the run.
-float LeadIn(const SongMusicDataModel& chart)
-{
-    const float speed = TF_GameConfig::Instance().SizeNoteZ / chart.DurationNote;
-    return LevelLoader::CalculateStartNotePositionZ(chart.eventList.front()) / speed;
-}
-
 bool IsLongWait(const EventNoteData& earlier, const EventNoteData& later)
 {
     return double{later.StartTime} - earlier.StartTime > LONGEST_LEAD_IN;
@@ -184,7 +177,7 @@ Result<> CheckWithinAudio(const SongMusicDataModel& chart, double audioLength)
 {
     if (chart.eventList.empty())
         return {};
-    const float last = std::ranges::max(chart.eventList, {}, &EventNoteData::StartTime).StartTime;
+    const float last = chart.eventList.back().StartTime; // the notes of a chart that is read are in order
     if (!(last <= audioLength + LATEST_NOTE_AFTER_AUDIO))
         return Failure{
             fmt::format("its notes go on to {:.3f} s, after its audio has ended at {:.3f} s", last, audioLength)};

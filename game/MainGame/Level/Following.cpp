@@ -332,12 +332,17 @@ Result<> FollowOn(const SongMusicDataModel& chart, const Follower& follower, Hel
 }
 } // namespace
 
+double LeadIn(const SongMusicDataModel& chart)
+{
+    const double speed = TF_GameConfig::Instance().SizeNoteZ / double{chart.DurationNote};
+    return LevelLoader::CalculateStartNotePositionZ(chart.eventList.front()) / speed;
+}
+
 Result<> CheckFollowable(const SongMusicDataModel& chart, const CatSteering& steering)
 {
     const Follower follower(chart, steering);
     // The run starts with the cat at x 0, as far ahead of the first fish as the road before it.
-    const double start = chart.eventList.front().StartTime -
-                         LevelLoader::CalculateStartNotePositionZ(chart.eventList.front()) / follower.Speed();
+    const double start = chart.eventList.front().StartTime - LeadIn(chart);
     const Held early{Places({0, 0}), start + FRAMES_TO_TAKE_HOLD / SLOWEST_FRAME_RATE};
     return FollowOn(chart, follower, early, {{}, early.Until}, 0, INFINITY);
 }

@@ -15,6 +15,10 @@ namespace Zendrik::Tunefurs
 // t seconds holds at least floor(30 t) frames.
 inline constexpr double SLOWEST_FRAME_RATE = 30;
 
+// Seconds from the start of the run to the first fish, at the chart's note duration: the road before its first note
+// passes at the speed of the run.
+double LeadIn(const SongMusicDataModel& chart);
+
 // At the chart's note duration, from the start of the run, where the cat stands at x 0 until the finger is down.
 Result<> CheckFollowable(const SongMusicDataModel& chart, const CatSteering& steering);
 
