@@ -340,7 +340,7 @@ Move ChooseMove(const Drag& drag, float wish, std::vector<Sighting> spikes, cons
 }
 
 // The reader's reckoning from the next fish on, where the chart is that of the run; none once every fish is met.
-Plan PlanFor(const std::vector<Fish>& fish, const CatMovementController& cat, const Frame& frame)
+Plan PlanFor(const std::vector<Fish>& fish, const Reckoning& reckoning, const Frame& frame)
 {
     const SongMusicDataModel& chart = Zendrik::GameManager::Instance().CurrentSongMusicData;
     if (fish.empty())
@@ -350,8 +350,8 @@ Plan PlanFor(const std::vector<Fish>& fish, const CatMovementController& cat, co
         return {};
     const double now = double{fish[0].StartTime} - fish[0].Where.ArrivesIn + frame.FirstStep;
     const std::size_t index = static_cast<std::size_t>(next - chart.eventList.begin());
-    return [&chart, steering = cat.Steering(), now, index, frame](float place) {
-        return CanStillFollow(chart, steering, {now, place, index, frame.Seconds, PLAN_AHEAD});
+    return [&reckoning, now, index, frame](float place) {
+        return reckoning.CanStillFollow({now, place, index, frame.Seconds, PLAN_AHEAD});
     };
 }
 } // namespace
@@ -397,7 +397,10 @@ void Steering::Act(double frameSeconds)
     const Input& input = Use<Input>();
     const PoolContainer* road = PoolContainer::Instance.Get();
     if (!road || !TF_GamePlay::IsPlaying())
+    {
+        m_reckoning.reset();
         return Lift();
+    }
     if (input.HasPendingTouch() || (input.FirstTouch() && !input.TouchEnded() && !IsFingerDown()))
         return;
     Steer(frameSeconds);
@@ -422,7 +425,10 @@ void Steering::Steer(double frameSeconds)
         return TouchScreen(TouchPhase::Began);
     }
 
-    const Move move = ChooseMove(drag, wish, spikes, fish, frame, PlanFor(fish, cat, frame));
+    // The chart and the cat's steering stay as they are while the run is played.
+    if (!m_reckoning)
+        m_reckoning.emplace(Zendrik::GameManager::Instance().CurrentSongMusicData, cat.Steering());
+    const Move move = ChooseMove(drag, wish, spikes, fish, frame, PlanFor(fish, *m_reckoning, frame));
     // A finger at the edge of the window is lifted, to be put down where it has room, if the cat may wait meanwhile.
     const bool isWorthLifting =
         move.IsCornered && drag.Room(move.Direction) < CORNERED * drag.RoomAfterPutDown(move.Direction);

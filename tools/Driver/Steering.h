@@ -2,9 +2,11 @@
 #pragma once
 
 #include "engine/Core/Input.h"
+#include "game/MainGame/Level/Following.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace Drive
 {
@@ -34,5 +36,6 @@ private:
     Vec2 m_finger{-1};
     float m_lastVelocity = 0; // units a step, as the cat saw the finger move in the step before this frame
     std::int64_t m_stepBeforeLastMove = -2;
+    std::optional<Zendrik::Tunefurs::Reckoning> m_reckoning; // of the run being played
 };
 } // namespace Drive

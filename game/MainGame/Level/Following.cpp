@@ -289,48 +289,69 @@ double MetSeconds(const Follower& follower)
     return (2 * CAT_HALF_DEPTH + FISH_DEPTH) / follower.Speed();
 }
 
-// From the places held before the fish of `first`, through the fish and the spikes that come by `until`.
-Result<> FollowOn(const SongMusicDataModel& chart, const Follower& follower, Held early, Held late, std::size_t first,
-                  double until)
+// The notes as the road lays them, with the zones that they lie in.
+std::vector<TileData> TilesOf(const SongMusicDataModel& chart)
 {
     const std::vector<ZoneFlags> zones = LevelLoader::ZonesOfNotes(chart);
-    const double metSeconds = MetSeconds(follower);
-
-    for (std::size_t i = first; i < zones.size() && chart.eventList[i].StartTime <= until; ++i)
-    {
-        const TileData tile(chart.eventList[i], 0, zones[i]);
-        const double time = tile.startTime;
-        const Span meets = Catches(tile);
-        const auto meet = [&](Meeting meeting) {
-            Held held{{}, meeting.LeaveAfter};
-            for (const Held* before : {&early, &late})
-                if (before->Until <= meeting.ArriveBy)
-                    held.Where.Add(follower.Follow(before->Where, before->Until, meeting.ArriveBy));
-                else if (before->Since <= meeting.ArriveBy)
-                    held.Where.Add(before->Where);
-            held.Where.Keep(meets);
-            follower.ClearOfSpikes(held.Where, meeting.ArriveBy, meeting.LeaveAfter);
-            return held;
-        };
-        Held nextEarly = meet({time, time + LONGEST_STEP});
-        Held nextLate = meet({time + metSeconds - LONGEST_STEP, time + metSeconds});
-        if (nextEarly.Where.IsEmpty() && nextLate.Where.IsEmpty())
-            return Failure{fmt::format("the cat cannot reach its fish at {:.3f} s", time)};
-        early = std::move(nextEarly);
-        late = std::move(nextLate);
-    }
-
-    const double end = std::min(follower.LastSpikeGone(), until);
-    if (end > late.Until)
-    {
-        Places after = follower.Follow(early.Where, early.Until, end);
-        after.Add(follower.Follow(late.Where, late.Until, end));
-        if (after.IsEmpty())
-            return Failure{fmt::format("the cat cannot pass its last spikes, gone by {:.3f} s", end)};
-    }
-    return {};
+    std::vector<TileData> tiles;
+    tiles.reserve(zones.size());
+    for (std::size_t i = 0; i < zones.size(); ++i)
+        tiles.emplace_back(chart.eventList[i], 0, zones[i]);
+    return tiles;
 }
 } // namespace
+
+struct Reckoning::Worked
+{
+    Worked(const SongMusicDataModel& chart, const CatSteering& steering)
+        : Road(chart, steering), Tiles(TilesOf(chart)), FishMetFor(MetSeconds(Road)),
+          Start(chart.eventList.empty() ? 0 : chart.eventList.front().StartTime - LeadIn(chart))
+    {
+    }
+
+    // From the places held before the fish of `first`, through the fish and the spikes that come by `until`.
+    Result<> FollowOn(Held early, Held late, std::size_t first, double until) const
+    {
+        for (std::size_t i = first; i < Tiles.size() && Tiles[i].startTime <= until; ++i)
+        {
+            const TileData& tile = Tiles[i];
+            const double time = tile.startTime;
+            const Span meets = Catches(tile);
+            const auto meet = [&](Meeting meeting) {
+                Held held{{}, meeting.LeaveAfter};
+                for (const Held* before : {&early, &late})
+                    if (before->Until <= meeting.ArriveBy)
+                        held.Where.Add(Road.Follow(before->Where, before->Until, meeting.ArriveBy));
+                    else if (before->Since <= meeting.ArriveBy)
+                        held.Where.Add(before->Where);
+                held.Where.Keep(meets);
+                Road.ClearOfSpikes(held.Where, meeting.ArriveBy, meeting.LeaveAfter);
+                return held;
+            };
+            Held nextEarly = meet({time, time + LONGEST_STEP});
+            Held nextLate = meet({time + FishMetFor - LONGEST_STEP, time + FishMetFor});
+            if (nextEarly.Where.IsEmpty() && nextLate.Where.IsEmpty())
+                return Failure{fmt::format("the cat cannot reach its fish at {:.3f} s", time)};
+            early = std::move(nextEarly);
+            late = std::move(nextLate);
+        }
+
+        const double end = std::min(Road.LastSpikeGone(), until);
+        if (end > late.Until)
+        {
+            Places after = Road.Follow(early.Where, early.Until, end);
+            after.Add(Road.Follow(late.Where, late.Until, end));
+            if (after.IsEmpty())
+                return Failure{fmt::format("the cat cannot pass its last spikes, gone by {:.3f} s", end)};
+        }
+        return {};
+    }
+
+    Follower Road;
+    std::vector<TileData> Tiles;
+    double FishMetFor; // seconds
+    double Start;      // of the run, in the chart's time
+};
 
 double LeadIn(const SongMusicDataModel& chart)
 {
@@ -338,31 +359,42 @@ double LeadIn(const SongMusicDataModel& chart)
     return LevelLoader::CalculateStartNotePositionZ(chart.eventList.front()) / speed;
 }
 
-Result<> CheckFollowable(const SongMusicDataModel& chart, const CatSteering& steering)
+Reckoning::Reckoning(const SongMusicDataModel& chart, const CatSteering& steering)
+    : m_worked(std::make_unique<const Worked>(chart, steering))
 {
-    const Follower follower(chart, steering);
-    // The run starts with the cat at x 0, as far ahead of the first fish as the road before it.
-    const double start = chart.eventList.front().StartTime - LeadIn(chart);
-    const Held early{Places({0, 0}), start + FRAMES_TO_TAKE_HOLD / SLOWEST_FRAME_RATE};
-    return FollowOn(chart, follower, early, {{}, early.Until}, 0, INFINITY);
 }
 
-bool CanStillFollow(const SongMusicDataModel& chart, const CatSteering& steering, const Standing& standing)
+Reckoning::Reckoning(Reckoning&&) noexcept = default;
+Reckoning& Reckoning::operator=(Reckoning&&) noexcept = default;
+Reckoning::~Reckoning() = default;
+
+Result<> Reckoning::CheckFromStart() const
 {
-    const Follower follower(chart, steering);
+    // The run starts with the cat at x 0, as far ahead of the first fish as the road before it.
+    const Held early{Places({0, 0}), m_worked->Start + FRAMES_TO_TAKE_HOLD / SLOWEST_FRAME_RATE};
+    return m_worked->FollowOn(early, {{}, early.Until}, 0, INFINITY);
+}
+
+bool Reckoning::CanStillFollow(const Standing& standing) const
+{
+    const Worked& worked = *m_worked;
     Held early{Places({standing.Place, standing.Place}), standing.Time + standing.FrameSeconds, standing.Time};
-    follower.ClearOfSpikes(early.Where, standing.Time, early.Until);
+    worked.Road.ClearOfSpikes(early.Where, standing.Time, early.Until);
     std::size_t next = standing.NextNote;
     // A fish already passing is met by the step that has taken the cat there, if it is within reach.
-    if (next < chart.eventList.size() && chart.eventList[next].StartTime <= standing.Time)
+    if (next < worked.Tiles.size() && worked.Tiles[next].startTime <= standing.Time)
     {
-        const TileData tile(chart.eventList[next], 0, LevelLoader::ZonesOfNotes(chart)[next]);
-        if (standing.Time > tile.startTime + MetSeconds(follower))
+        const TileData& tile = worked.Tiles[next];
+        if (standing.Time > tile.startTime + worked.FishMetFor)
             return false;
         early.Where.Keep(Catches(tile));
         ++next;
     }
-    return !early.Where.IsEmpty() &&
-           FollowOn(chart, follower, early, {{}, early.Until}, next, standing.Time + standing.Horizon);
+    return !early.Where.IsEmpty() && worked.FollowOn(early, {{}, early.Until}, next, standing.Time + standing.Horizon);
+}
+
+Result<> CheckFollowable(const SongMusicDataModel& chart, const CatSteering& steering)
+{
+    return Reckoning(chart, steering).CheckFromStart();
 }
 } // namespace Zendrik::Tunefurs

@@ -7,6 +7,7 @@
 #include "game/MainGame/Cat/CatReach.h"
 
 #include <cstddef>
+#include <memory>
 
 namespace Zendrik::Tunefurs
 {
@@ -19,9 +20,6 @@ inline constexpr double SLOWEST_FRAME_RATE = 30;
 // passes at the speed of the run.
 double LeadIn(const SongMusicDataModel& chart);
 
-// At the chart's note duration, from the start of the run, where the cat stands at x 0 until the finger is down.
-Result<> CheckFollowable(const SongMusicDataModel& chart, const CatSteering& steering);
-
 // Where the cat stands at a moment of a run, and how far ahead to look from there.
 struct Standing
 {
@@ -32,6 +30,28 @@ struct Standing
     double Horizon;       // seconds
 };
 
-// Whether, by the same reckoning, the cat can still meet every fish and pass every spike that come within the horizon.
-bool CanStillFollow(const SongMusicDataModel& chart, const CatSteering& steering, const Standing& standing);
+// The reckoning of one chart under one steering, at the chart's note duration. What depends on the whole chart (the
+// zones of its notes, its spikes in order) is worked out once, so that a question about a stretch of the run costs in
+// proportion to what lies within that stretch.
+class Reckoning
+{
+public:
+    Reckoning(const SongMusicDataModel& chart, const CatSteering& steering);
+    Reckoning(Reckoning&&) noexcept;
+    Reckoning& operator=(Reckoning&&) noexcept;
+    ~Reckoning();
+
+    // From the start of the run, where the cat stands at x 0 until the finger is down.
+    Result<> CheckFromStart() const;
+
+    // Whether the cat can still meet every fish and pass every spike that come within the horizon.
+    bool CanStillFollow(const Standing& standing) const;
+
+private:
+    struct Worked;
+    std::unique_ptr<const Worked> m_worked;
+};
+
+// At the chart's note duration, from the start of the run, where the cat stands at x 0 until the finger is down.
+Result<> CheckFollowable(const SongMusicDataModel& chart, const CatSteering& steering);
 } // namespace Zendrik::Tunefurs
