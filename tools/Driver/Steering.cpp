@@ -22,14 +22,15 @@ namespace
 {
 using namespace Zendrik::Tunefurs;
 
+constexpr float FLICK_RATIO = CatMovementController::FLICK_RATIO;
+constexpr float FLICK_DOUBT = 0.05f; // of that ratio, on either side of which the cat may tell it either way
+
 constexpr float FINGER_HEIGHT = 0.3f;  // of the screen, clear of every button
 constexpr float SPIKE_MARGIN = 0.05f;  // units that the cat keeps between its box and a spike's
 constexpr float FISH_MARGIN = 0.1f;    // units within the reach of a fish, or within that of a perfect catch
 constexpr float SPIKE_NOTICE = 1;      // seconds ahead
 constexpr double PLAN_AHEAD = 1;       // seconds, over which the finger keeps to a way that the reader would see
 constexpr float TIME_MARGIN = 0.002f;  // seconds by which a spike may come sooner than it seems to
-constexpr float FLICK_RATIO = 2;       // as the cat tells a flick: a drag that speeds up by more than this
-constexpr float FLICK_DOUBT = 0.05f;   // of that ratio, on either side of which the cat may tell it either way
 constexpr float CORNERED = 1.0f / 3;   // of the room that a finger put down again would have, under which it lifts
 constexpr float SMALLEST_MOVE = 0.01f; // pixels
 constexpr int NEVER = 1 << 20;         // frames
@@ -310,6 +311,9 @@ Move ChooseMove(const Drag& drag, float wish, std::vector<Sighting> spikes, cons
                 const Frame& frame, const Plan& plan)
 {
     std::vector<float> places{wish, drag.Cat(), -FAR, FAR};
+    // Beside each spike, past its margin by half a margin more: the place that the cat really reaches is worked out
+    // from the finger's move through the drag in single precision, and aimed at the margin itself it may fall a
+    // rounding short of it.
     for (const Sighting& spike : spikes)
         for (const float side : {-1.0f, 1.0f})
             places.push_back(spike.X + side * (spike.Reach + 1.5f * SPIKE_MARGIN));
@@ -327,11 +331,19 @@ Move ChooseMove(const Drag& drag, float wish, std::vector<Sighting> spikes, cons
     const auto isClear = [&](const Move& move, float margin) {
         return IsClear(spikes, drag.Cat(), move.Place, frame.Seconds + frame.FirstStep, frame, drag, margin);
     };
+    // Several ways may lead the cat to one place, and each place is weighed under both margins: the reckoning is the
+    // dearest part of the choice, so it is asked once a place.
+    std::vector<std::pair<float, bool>> planned;
+    const auto keepsToPlan = [&](float place) {
+        const auto known = std::ranges::find(planned, place, &std::pair<float, bool>::first);
+        return known != planned.end() ? known->second : planned.emplace_back(place, plan(place)).second;
+    };
     if (plan)
         for (const float margin : {SPIKE_MARGIN, 0.0f})
             for (const Move& move : moves)
-                if (isClear(move, margin) && plan(move.Place))
+                if (isClear(move, margin) && keepsToPlan(move.Place))
                     return move;
+    // This ends: with no spike left every move is clear, and there are always moves, one to each place above.
     for (;; spikes.pop_back())
         for (const float margin : {SPIKE_MARGIN, 0.0f})
             for (const Move& move : moves)
@@ -432,6 +444,8 @@ void Steering::Steer(double frameSeconds)
     // A finger at the edge of the window is lifted, to be put down where it has room, if the cat may wait meanwhile.
     const bool isWorthLifting =
         move.IsCornered && drag.Room(move.Direction) < CORNERED * drag.RoomAfterPutDown(move.Direction);
+    // The cat stays where it is for this frame, in which the finger is lifted, and the next, in which it is put down
+    // without moving the cat; it moves again in the first step of the frame after.
     if (isWorthLifting && IsClear(spikes, drag.Cat(), drag.Cat(), 2 * frame.Seconds + frame.FirstStep, frame, drag))
         return TouchScreen(TouchPhase::Ended);
 

@@ -16,7 +16,6 @@ namespace
 {
 constexpr float DRAG_GAIN = 2.68f;
 constexpr float DRAG_FOLLOW = 0.5f; // of the way to where the finger points, in each step
-constexpr float FLICK_RATIO = 2;    // a drag that speeds up by more than this is a flick
 constexpr float FALL_SPEED_FACTOR = 1.3f;
 constexpr float RUN_OUT_SLOWDOWN = 1.3f;
 constexpr float RUN_OUT_CENTRING = 0.1f;

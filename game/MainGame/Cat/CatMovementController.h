@@ -18,6 +18,8 @@ namespace Zendrik::Tunefurs
 class CatMovementController final : public Component
 {
 public:
+    static constexpr float FLICK_RATIO = 2; // a drag that speeds up by more than this is a flick
+
     Handle<GameObject> tranScroll;     // the part of the shown skin that rolls
     Handle<GameObject> m_btnStartGame; // while it is shown, the cat stays where it is
     bool IsRunning = false;            // out of the picture, after the last coin
