@@ -65,15 +65,24 @@ public:
     // Everything within the span, its ends too.
     void Clear(Span away)
     {
-        std::vector<Span> spans;
-        for (const Span span : m_spans)
+        for (std::size_t i = 0; i < m_spans.size(); ++i)
         {
-            if (span.Low < away.Low)
-                spans.push_back({span.Low, std::min(span.High, std::nextafter(away.Low, -INFINITY))});
-            if (span.High > away.High)
-                spans.push_back({std::max(span.Low, std::nextafter(away.High, INFINITY)), span.High});
+            const Span span = m_spans[i];
+            if (span.High < away.Low || span.Low > away.High)
+                continue;
+            const bool isLeftKept = span.Low<away.Low, isRightKept = span.High> away.High;
+            const Span left{span.Low, std::min(span.High, std::nextafter(away.Low, -INFINITY))};
+            const Span right{std::max(span.Low, std::nextafter(away.High, INFINITY)), span.High};
+            if (isLeftKept && isRightKept)
+            {
+                m_spans[i] = left;
+                m_spans.insert(m_spans.begin() + static_cast<std::ptrdiff_t>(++i), right);
+            }
+            else if (isLeftKept || isRightKept)
+                m_spans[i] = isLeftKept ? left : right;
+            else
+                m_spans.erase(m_spans.begin() + static_cast<std::ptrdiff_t>(i--));
         }
-        m_spans = std::move(spans);
     }
 
     void Add(const Places& other)
@@ -105,15 +114,15 @@ private:
     void Merge()
     {
         std::ranges::sort(m_spans, {}, &Span::Low);
-        std::vector<Span> merged;
+        std::size_t kept = 0;
         for (const Span span : m_spans)
         {
-            if (!merged.empty() && span.Low <= merged.back().High)
-                merged.back().High = std::max(merged.back().High, span.High);
+            if (kept > 0 && span.Low <= m_spans[kept - 1].High)
+                m_spans[kept - 1].High = std::max(m_spans[kept - 1].High, span.High);
             else
-                merged.push_back(span);
+                m_spans[kept++] = span;
         }
-        m_spans = std::move(merged);
+        m_spans.resize(kept);
     }
 
     std::vector<Span> m_spans;
