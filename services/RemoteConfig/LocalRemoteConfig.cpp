@@ -8,8 +8,6 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-
 namespace Services
 {
 using namespace Engine;
@@ -72,8 +70,7 @@ private:
         if (m_depth == 1)
         {
             m_document.Texts.erase(m_key);
-            if (std::ranges::count(m_document.PassedOver, m_key) == 0)
-                m_document.PassedOver.push_back(m_key);
+            m_document.PassedOver.insert(m_key);
         }
         return true;
     }

@@ -7,7 +7,7 @@
 #include "services/RemoteConfig/RemoteConfig.h"
 
 #include <map>
-#include <vector>
+#include <set>
 
 namespace Services
 {
@@ -18,7 +18,7 @@ namespace Services
 struct RemoteDocument
 {
     std::map<std::string, std::string, std::less<>> Texts;
-    std::vector<std::string> PassedOver; // their keys, in the document's order
+    std::set<std::string> PassedOver; // their keys
 };
 
 // Refused whole when it is no JSON or no object.
