@@ -27,7 +27,12 @@ bool Settings::ReadSection(std::string_view settings, std::string_view name, con
 {
     const Result<> read = ReadJson(JsonMember(settings, name), section);
     if (!read)
-        fmt::print(stderr, "The settings of {} are passed over: {}\n", name, read.Error());
+        Report(name, read.Error());
     return static_cast<bool>(read);
+}
+
+void Settings::Report(std::string_view name, const std::string& error)
+{
+    fmt::print(stderr, "The settings of {} are passed over: {}\n", name, error);
 }
 } // namespace Engine

@@ -25,8 +25,20 @@ public:
         return section;
     }
 
+    // The same for a section that `read` takes from its JSON into a Result of its own.
+    template <class Read>
+    auto Section(std::string_view name, Read read) const -> decltype(read(std::string_view()))
+    {
+        if (auto section = read(JsonMember(m_merged, name)); section)
+            return section;
+        else
+            Report(name, section.Error());
+        return read(JsonMember(m_builtIn, name));
+    }
+
 private:
     static bool ReadSection(std::string_view settings, std::string_view name, const Field& section);
+    static void Report(std::string_view name, const std::string& error);
 
     std::string m_builtIn;
     std::string m_merged;

@@ -1,5 +1,5 @@
-// Remote configuration from a JSON document of texts: the section "RemoteConfig" of the settings, or the document at
-// the address in Analytics.RemoteConfigURL.
+// Remote configuration from a JSON document: the section "RemoteConfig" of the settings, or the document at the address
+// in Analytics.RemoteConfigURL.
 #pragma once
 
 #include "engine/Core/Handle.h"
@@ -7,9 +7,23 @@
 #include "services/RemoteConfig/RemoteConfig.h"
 
 #include <map>
+#include <set>
 
 namespace Services
 {
+// A document of the service is a JSON object whose values the game takes as texts, as the service hands them over
+// whatever type they were given: a text as it is, a number as it is written (a whole number by its digits, which is
+// the same but for the sign of a zero), and true or false as that word. Any other value, an object, a list or null, is
+// passed over as though its key were absent.
+struct RemoteDocument
+{
+    std::map<std::string, std::string, std::less<>> Texts;
+    std::set<std::string> PassedOver; // their keys
+};
+
+// Refused whole when it is no JSON or no object.
+Engine::Result<RemoteDocument> ReadRemoteDocument(std::string_view json);
+
 class LocalRemoteConfig final : public RemoteConfig, private Engine::Tracked
 {
 public:
@@ -19,12 +33,10 @@ public:
     const AnalyticsSettings& SettingsInForce() const { return m_settings; }
 
 private:
-    using Document = std::map<std::string, std::string, std::less<>>;
-
     void Download(std::function<void(const Engine::Result<>&)> done);
-    Engine::Result<> Activate(Engine::Result<Document> document);
+    Engine::Result<> Activate(Engine::Result<RemoteDocument> document);
 
     const AnalyticsSettings m_settings = AnalyticsSettings::Read();
-    Document m_active;
+    std::map<std::string, std::string, std::less<>> m_active;
 };
 } // namespace Services

@@ -1,7 +1,9 @@
 // The remote configuration, as its service fetches it. An accepted document is applied to the record, whose cached
-// copy is saved, and a song is played under it; then the record as it was is put back. The record in force is held
-// to the rule by which the game takes the service's texts, written here from the rule, and that rule to rows of texts
-// and values written by hand, which the game is held to first.
+// copy is saved, and a song is played under it; then the record as it was is put back. The texts that the service
+// holds are held to the rule by which it takes a document's values, and the record in force to the rule by which the
+// game takes the service's texts, both written here from the rules; and those rules to rows of values written by hand,
+// which the game is held to first.
+#include "services/RemoteConfig/RemoteConfig.h"
 #include "engine/Storage/Json.h"
 #include "framework/Analytics/FirebaseManager.h"
 #include "framework/GameConfig/SaveSettings.h"
@@ -13,6 +15,8 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <bit>
@@ -29,6 +33,7 @@ using namespace Fuzz;
 namespace
 {
 using Document = std::map<std::string, std::string>;
+using Json = nlohmann::json;
 using Record = Zendrik::RemoteConfigDataModel;
 
 bool IsDigit(char c)
@@ -162,6 +167,50 @@ void ExpectInForce(const Record& record, const Record& before, const Document& d
     });
 }
 
+// A real number is held as the document writes it: the text reads as a real number of the same value, with nothing
+// around it, and the document holds it.
+bool IsAsWritten(std::string_view text, double value, std::string_view document)
+{
+    const Json number = Json::parse(text, nullptr, false);
+    return number.is_number_float() &&
+           std::bit_cast<std::uint64_t>(number.get<double>()) == std::bit_cast<std::uint64_t>(value) &&
+           text.find_first_of(" \t\n\r") == std::string_view::npos && document.find(text) != std::string_view::npos;
+}
+
+// The text held for any other value: a text as it is, true or false as that word, a whole number by its digits, and
+// for any other kind the empty text of a key left out.
+std::string Held(const Json& value)
+{
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_boolean())
+        return value.get<bool>() ? "true" : "false";
+    if (value.is_number_unsigned())
+        return fmt::format("{}", value.get<std::uint64_t>());
+    if (value.is_number_integer())
+        return fmt::format("{}", value.get<std::int64_t>());
+    return "";
+}
+
+// What the service holds for each key of an accepted document, held to the rule; its texts are given back.
+Document ExpectHeld(std::string_view text, const Json& document)
+{
+    const auto& remote = Engine::Use<Services::RemoteConfig>();
+    Document held;
+    for (const auto& [key, value] : document.items())
+    {
+        const std::string found = remote.GetValue(key).StringValue();
+        if (value.is_number_float() ? !IsAsWritten(found, value.get<double>(), text) : found != Held(value))
+            Fail(fmt::format("the remote {} holds \"{}\" for the value {}", key, found, value.dump()));
+        held.emplace(key, found);
+    }
+    ForEachField([&](auto key) {
+        if (!document.contains(key.name) && !remote.GetValue(key.name).StringValue().empty())
+            Fail(fmt::format("the remote {} holds a text that the document does not give", key.name));
+    });
+    return held;
+}
+
 using Value = std::variant<bool, int, float, std::string>;
 
 struct Answer
@@ -212,6 +261,60 @@ const std::map<std::string_view, std::vector<Answer>> BY_HAND = {
     {"WUpdateNewGame", {{"true", "true"}, {"1.5", "1.5"}}},
 };
 
+// Each field's values of the other kinds, written as JSON and answered likewise, with the text that the service holds
+// for each, and the value that it leaves.
+struct Written
+{
+    std::string_view Literal;
+    std::string_view Held;
+    Value Left;
+};
+
+const std::map<std::string_view, std::vector<Written>> WRITTEN_BY_HAND = {
+    {"UseNewVibration",
+     {{"true", "true", true},
+      {"false", "false", false},
+      {"1", "1", true},
+      {"2", "2", true},
+      {"0", "0", false},
+      {"[true]", "", false},
+      {"1.0", "1.0", false},
+      {"null", "", false}}},
+    {"NewMove",
+     {{"0", "0", 0},
+      {"-7", "-7", -7},
+      {"1e5", "1e5", -7},
+      {"3.0", "3.0", -7},
+      {"4294967301", "4294967301", 5},
+      {"-0", "0", 0},
+      {"9223372036854775807", "9223372036854775807", -1},
+      {"18446744073709551615", "18446744073709551615", -1},
+      {"18446744073709551616", "18446744073709551616", -1},
+      {"12345678901234567", "12345678901234567", 1567312775},
+      {"{\"NewMove\": 2}", "", 1567312775},
+      {"true", "true", 1567312775},
+      {"-9007199254740993", "-9007199254740993", -1}}},
+    {"InterstitialFirstTimeShow",
+     {{"0.0001", "0.0001", 0.0001f},
+      {"1e5", "1e5", 100000.0f},
+      {"-1.50E+2", "-1.50E+2", -150.0f},
+      {"1E-400", "1E-400", -150.0f},
+      {"1e39", "1e39", -150.0f},
+      {"12", "12", 12.0f},
+      {"{}", "", 12.0f},
+      {"false", "false", 12.0f},
+      {"-0.0", "-0.0", -0.0f}}},
+    {"URLPolicy",
+     {{"1e5", "1e5", "1e5"},
+      {"true", "true", "true"},
+      {"0.10", "0.10", "0.10"},
+      {"123456789012345678901", "123456789012345678901", "123456789012345678901"},
+      {"null", "", ""},
+      {"[\"URLPolicy\"]", "", ""},
+      {"{\"URLPolicy\": \"inner\"}", "", ""},
+      {"-1E-7", "-1E-7", "-1E-7"}}},
+};
+
 // The record after the service has answered the document.
 const Record& Apply(FuzzGame& game, const TemporaryFolder& server, std::string_view text)
 {
@@ -223,31 +326,47 @@ const Record& Apply(FuzzGame& game, const TemporaryFolder& server, std::string_v
     return Zendrik::GameManager::Instance().RemoteConfigData();
 }
 
+// The field against the value that a row leaves in it.
+template <class Field>
+void ExpectLeft(std::string_view key, const Field& field, const Value& left, std::string_view given)
+{
+    if (const Field* expected = std::get_if<Field>(&left); !expected || field != *expected)
+        Fail(fmt::format("the remote {} is {} in place of {}, for {}", key, field,
+                         std::visit([](const auto& value) { return fmt::format("{}", value); }, left), given));
+}
+
 void ExpectAsByHand(FuzzGame& game, const TemporaryFolder& server)
 {
     for (std::size_t turn = 0;; ++turn)
     {
-        Document document;
+        std::vector<std::string> members;
         for (const auto& [field, answers] : BY_HAND)
             if (turn < answers.size())
-                document.emplace(field, answers[turn].Text);
-        if (document.empty())
+                members.push_back(fmt::format("\"{}\": {}", field, Engine::ToJson(std::string(answers[turn].Text))));
+        for (const auto& [field, answers] : WRITTEN_BY_HAND)
+            if (turn < answers.size())
+                members.push_back(fmt::format("\"{}\": {}", field, answers[turn].Literal));
+        if (members.empty())
             return;
+        const std::string text = fmt::format("{{{}}}", fmt::join(members, ", "));
         const Record before = Zendrik::GameManager::Instance().RemoteConfigData();
-        const Record& record = Apply(game, server, Engine::ToJson(document));
+        const Record& record = Apply(game, server, text);
         ForEachField([&](auto key) {
-            using Field = std::decay_t<decltype(record.*key.pointer)>;
-            const auto row = BY_HAND.find(key.name);
-            if (row == BY_HAND.end() || turn >= row->second.size())
-                return;
-            const Answer& answer = row->second[turn];
-            const Field* left = std::get_if<Field>(&answer.Left);
-            if (!left || record.*key.pointer != *left)
-                Fail(fmt::format(
-                    "the remote {} is {} in place of {}, for the text \"{}\"", key.name, record.*key.pointer,
-                    std::visit([](const auto& value) { return fmt::format("{}", value); }, answer.Left), answer.Text));
+            if (const auto row = BY_HAND.find(key.name); row != BY_HAND.end() && turn < row->second.size())
+                ExpectLeft(key.name, record.*key.pointer, row->second[turn].Left,
+                           fmt::format("the text \"{}\"", row->second[turn].Text));
+            if (const auto row = WRITTEN_BY_HAND.find(key.name);
+                row != WRITTEN_BY_HAND.end() && turn < row->second.size())
+            {
+                const Written& written = row->second[turn];
+                ExpectLeft(key.name, record.*key.pointer, written.Left, written.Literal);
+                if (const std::string held = Engine::Use<Services::RemoteConfig>().GetValue(key.name).StringValue();
+                    held != written.Held)
+                    Fail(fmt::format("the remote {} holds \"{}\" in place of \"{}\", for {}", key.name, held,
+                                     written.Held, written.Literal));
+            }
         });
-        ExpectInForce(record, before, document);
+        ExpectInForce(record, before, ExpectHeld(text, Json::parse(text)));
     }
 }
 } // namespace
@@ -264,13 +383,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
 
+    // Any JSON object is taken; what else the parser refuses, the service refuses whole.
     const std::string_view text = Text(data, size);
-    const auto document = Engine::FromJson<Document>(text);
-    if (!document)
+    const Json document = Json::parse(text, nullptr, false);
+    if (!document.is_object())
         return 0;
     const Record before = Zendrik::GameManager::Instance().RemoteConfigData();
     const Record& record = Apply(game, server, text);
-    ExpectInForce(record, before, *document);
+    ExpectInForce(record, before, ExpectHeld(text, document));
     if (Zendrik::ZKGameConfig::SaveSetting().Load(Zendrik::GameDataFilePath::REMOTE_CONFIG_PATH).ValueOr("") !=
         Engine::ToJson(record))
         Fail("the saved copy of the remote record is not the one in force");

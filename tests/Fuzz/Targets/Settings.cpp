@@ -21,6 +21,7 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <map>
@@ -43,7 +44,26 @@ struct SaveStoreSettings
 };
 BOOST_DESCRIBE_STRUCT(SaveStoreSettings, (), (Password))
 
-using RemoteDocument = std::map<std::string, std::string>;
+using RemoteTexts = std::map<std::string, std::string>;
+
+// The texts that the remote configuration holds for the section: a text as it is, and a number or true or false as the
+// merged settings write it; nothing for another kind of value. A section that is no object is read as it was built in.
+RemoteTexts ExpectedRemoteTexts(const std::string& builtIn, const std::string& settings)
+{
+    const auto section = [](std::string_view json) {
+        return nlohmann::json::parse(Engine::JsonMember(json, "RemoteConfig"), nullptr, false);
+    };
+    nlohmann::json document = section(*Engine::MergeJson(builtIn, settings));
+    if (!document.is_object())
+        document = section(builtIn);
+    RemoteTexts texts;
+    for (const auto& [key, value] : document.items())
+        if (value.is_string())
+            texts.emplace(key, value.get<std::string>());
+        else if (value.is_primitive() && !value.is_null())
+            texts.emplace(key, value.dump());
+    return texts;
+}
 
 template <class Section>
 void Expect(const Section& inForce, const Section& expected, std::string_view name)
@@ -66,7 +86,7 @@ void ExpectGameConfiguration(const Engine::Settings& merged)
 }
 
 // The stand-ins of the outside services, each as its section says.
-void ExpectServices(const Engine::Settings& merged)
+void ExpectServices(const Engine::Settings& merged, const RemoteTexts& remoteTexts)
 {
     Expect(Engine::Use<Services::LocalAdNetwork>().Settings, merged.Section<Services::LocalAdSettings>("Ads"), "Ads");
     const auto analytics = merged.Section<Services::AnalyticsSettings>("Analytics");
@@ -79,11 +99,10 @@ void ExpectServices(const Engine::Settings& merged)
     if (!analytics.RemoteConfigURL.empty() || !Zendrik::FirebaseManager::IsInitSuccess ||
         !Zendrik::FirebaseManager::Instance().IsLoadRemoteCompleted)
         return;
-    const auto document = merged.Section<RemoteDocument>("RemoteConfig");
     using Keys = boost::describe::describe_members<Zendrik::RemoteConfigDataModel, boost::describe::mod_public>;
     boost::mp11::mp_for_each<Keys>([&](auto key) {
-        const auto given = document.find(key.name);
-        if (remote.GetValue(key.name).StringValue() != (given == document.end() ? "" : given->second))
+        const auto given = remoteTexts.find(key.name);
+        if (remote.GetValue(key.name).StringValue() != (given == remoteTexts.end() ? "" : given->second))
             Fail(fmt::format("the remote {} in force is not that of the section RemoteConfig", key.name));
     });
 }
@@ -104,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!merged.Merge(settings))
         Fail("settings that merge with the built-in ones were refused");
     ExpectGameConfiguration(merged);
-    ExpectServices(merged);
+    ExpectServices(merged, ExpectedRemoteTexts(builtIn, settings));
 
     // As it quits, the game seals the profile that it holds with the password of the settings.
     game.Quit();

@@ -8,6 +8,8 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include <sstream>
+
 using namespace Zendrik;
 using testing::ElementsAre;
 
@@ -94,12 +96,74 @@ TEST_F(RemoteConfiguration, AValueThatCannotBeReadLeavesOnlyItsOwnField)
     EXPECT_EQ(Remote().PlayerSpeedAccelerate, 1.68f);
 }
 
+// The service hands every value to the game as text, whatever type its console gave it: a number as it is written, and
+// true or false as that word. Any other kind of value is passed over, as if its key were absent, and named once.
+TEST_F(RemoteConfiguration, ANumberOrASwitchIsTakenAsItsTextAndOnlyAnotherKindIsPassedOver)
+{
+    const std::string document = R"({
+        "NewMove": 0, "InterstitialFirstTimeShow": "100000", "SongIndex": -2, "PlayerSpeed2": 0.0001,
+        "RangeAddToPlayerPos": 1e-1, "InterstitialTimeShow": 1E+2, "VersionCamera": 1e5, "CustomDuration": 45.0,
+        "FirstTimeCoin": 12345678901234567, "URLStorages": 12345678901234567, "URLGame": 1e5, "URLMoreGame": -1.50E+2,
+        "RewardedCanSkip": true, "SongUseRegion": false, "URLPolicy": true,
+        "RateMinStar": null, "MusicTimeLatency": {}, "RateMaxCountShow": {"RateMaxCountShow": "2"},
+        "WUpdateNewGame": ["text"], "IsFirstUserShowInterstitial": [true]})";
+    const TemporaryFolder server;
+    server.Write("remote.json", document);
+    for (const bool isFetched : {false, true})
+    {
+        SCOPED_TRACE(isFetched ? "fetched" : "in the settings");
+        Install(isFetched ? R"({"Analytics": {"RemoteConfigURL": "file://)" + server / "remote.json" + R"("}})"
+                          : R"({"RemoteConfig": )" + document + "}");
+        testing::internal::CaptureStderr();
+        Fetch();
+        std::istringstream log(testing::internal::GetCapturedStderr());
+
+        EXPECT_EQ(Remote().NewMove, 0);
+        EXPECT_EQ(Remote().InterstitialFirstTimeShow, 100000);
+        EXPECT_EQ(Remote().SongIndex, -2);
+        EXPECT_EQ(Remote().PlayerSpeed2, 0.0001f);
+        EXPECT_EQ(Remote().RangeAddToPlayerPos, 0.1f);
+        EXPECT_EQ(Remote().InterstitialTimeShow, 100);
+        // A real number is no whole number, however it is written, as its text would not be.
+        EXPECT_EQ(Remote().VersionCamera, 0);
+        EXPECT_EQ(Remote().CustomDuration, 30);
+        // Digits beyond double precision are kept: the field has the low 32 bits of the number written.
+        EXPECT_EQ(Remote().FirstTimeCoin, 1567312775);
+        EXPECT_EQ(Remote().URLStorages, "12345678901234567");
+        // The settings are merged before they are read, which writes a real number again in its shortest form.
+        EXPECT_EQ(Remote().URLGame, isFetched ? "1e5" : "100000.0");
+        EXPECT_EQ(Remote().URLMoreGame, isFetched ? "-1.50E+2" : "-150.0");
+        EXPECT_TRUE(Remote().RewardedCanSkip);
+        EXPECT_FALSE(Remote().SongUseRegion);
+        EXPECT_EQ(Remote().URLPolicy, "true");
+
+        EXPECT_EQ(Remote().RateMinStar, 3);
+        EXPECT_EQ(Remote().MusicTimeLatency, 0);
+        EXPECT_EQ(Remote().RateMaxCountShow, 1);
+        EXPECT_EQ(Remote().WUpdateNewGame, "");
+        EXPECT_FALSE(Remote().IsFirstUserShowInterstitial);
+
+        // A null in the settings takes the key out of them, so only a fetched one is passed over.
+        std::vector<std::string> passedOver;
+        for (std::string line; std::getline(log, line);)
+            if (line.find("passes over") != std::string::npos)
+                passedOver.push_back(line);
+        ASSERT_EQ(passedOver.size(), 1u);
+        for (const std::string key :
+             {"MusicTimeLatency", "RateMaxCountShow", "WUpdateNewGame", "IsFirstUserShowInterstitial"})
+            EXPECT_THAT(passedOver[0], testing::HasSubstr(key));
+        EXPECT_EQ(passedOver[0].find("RateMinStar") != std::string::npos, isFetched);
+    }
+}
+
 TEST_F(RemoteConfiguration, ADocumentAtAnAddressIsTakenWholeOrNotAtAll)
 {
     const TemporaryFolder server;
     server.Write("sparse.json", R"({"SongIndex": "4"})");
     server.Write("broken.json", R"({"SongIndex": "4", )");
-    for (const std::string name : {"sparse.json", "broken.json", "missing.json"})
+    server.Write("list.json", R"([{"SongIndex": "4"}])");
+    server.Write("text.json", R"("SongIndex")");
+    for (const std::string name : {"sparse.json", "broken.json", "list.json", "text.json", "missing.json"})
     {
         SCOPED_TRACE(name);
         Install(R"({"Analytics": {"RemoteConfigURL": "file://)" + server / name + R"("}})");
