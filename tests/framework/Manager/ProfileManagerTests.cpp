@@ -1,3 +1,4 @@
+#include "engine/Core/Time.h"
 #include "engine/Storage/FileSystem.h"
 #include "engine/UI/Text.h"
 #include "framework/GameConfig/SaveSettings.h"
@@ -78,6 +79,28 @@ TEST_F(ProfileTest, DuringARunOnlyUrgentChangesAreWrittenUntilThePlayerLeaves)
     Profile().UserData.IsMusicOn = false;
     Boot();
     EXPECT_FALSE(Profile().UserData.IsMusicOn);
+}
+
+// The wait that gathers the changes of a moment is in real time.
+TEST_F(ProfileTest, AChangeIsWrittenSoonWhileTheGamesTimeStandsStill)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void(bool)> StandStill;
+    } ways[] = {{"held, as by a full-screen ad", [](bool still) { Time::SetHeld(still); }},
+                {"scaled to nothing", [](bool still) { Time::SetScale(still ? 0 : 1); }}};
+    Boot();
+    Game().Step(0.3);
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.Name);
+        way.StandStill(true);
+        Profile().CurrencyCoinEarn(10, "test");
+        Game().Step(0.3);
+        way.StandStill(false);
+        EXPECT_EQ(OnDisk().Coin, Profile().Coin());
+    }
 }
 
 TEST_F(ProfileTest, AnUnreadableFileIsKeptBesideTheNewProfile)
