@@ -290,10 +290,13 @@ TEST_F(AdsJourney, TheGameIsPlayableWhenTheSdkFailsToStart)
 TEST_F(AdsJourney, WhatWasCreditedBeforeAFullScreenAdOutlivesAKillUnderIt)
 {
     static constexpr double SAVED_WITHIN = 0.5; // seconds after the credit
+    static constexpr int ODE_TO_JOY = 1;
+    static constexpr int LOCKED_SONG = 4;
 
     // Past the first week, in which each ad shown would write the profile of itself.
     UserDataModel veteran = ReturningPlayer();
     veteran.FirstTimePlayGame = veteran.LastTimePlay = "2026-12-01T10:00:00";
+    veteran.LifeAmount = 0;
 
     const struct
     {
@@ -312,6 +315,15 @@ TEST_F(AdsJourney, WhatWasCreditedBeforeAFullScreenAdOutlivesAKillUnderIt)
          [](const UserDataModel& profile) {
              return profile.IsTutorialSongCompleted && profile.Coin > 0 && profile.StarCollected > 0;
          }},
+        {"a song unlocked by an ad in the list over a run, under the ad for a life", "rewarded",
+         [&] {
+             return InTurn({[&] { return LaunchAs(veteran); },
+                            [&] { return Relaunch(); }, // with the profile on disk from the start
+                            [&] { return Pick(ODE_TO_JOY); }, [&] { return Press("OnButtonListSong"); },
+                            [&] { return Press("OnButtonPlayAds", LOCKED_SONG); }, [&] { return WatchAd(); },
+                            [&] { return IsAboutToPlay(LOCKED_SONG); }, [&] { return Press("OnButtonLifeAds"); }});
+         },
+         [](const UserDataModel& profile) { return std::ranges::count(profile.ListSongOwned, LOCKED_SONG) > 0; }},
         {"coins for an ad, when the player leaves as soon as the ad has gone and comes back to the app-open ad",
          "app_open",
          [&] {

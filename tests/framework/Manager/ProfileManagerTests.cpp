@@ -60,21 +60,25 @@ TEST_F(ProfileTest, ChangesOfOneMomentShareOneLateWrite)
     EXPECT_EQ(m_data.Read("user_data"), written);
 }
 
+// A song unlocked over a run, from the list that the run's menu opens, is the player's at once.
 TEST_F(ProfileTest, DuringARunOnlyUrgentChangesAreWrittenUntilThePlayerLeaves)
 {
     Boot();
     ASSERT_TRUE(Reaches("MainGame"));
-    Profile().UnlockSong(*Manager().GetSongData(7));
+    Profile().ChangeSongFavoriteStatus(7);
     Game().Step(0.3);
-    EXPECT_EQ(OnDisk().ListSongOwned, Ids{});
+    EXPECT_EQ(OnDisk().ListSongFavorited, Ids{});
 
     Game().Background();
-    EXPECT_EQ(OnDisk().ListSongOwned, Ids{7});
+    EXPECT_EQ(OnDisk().ListSongFavorited, Ids{7});
     Game().Foreground();
 
     Profile().SetLifeAmount(1);
     Game().Step(0.3);
     EXPECT_EQ(OnDisk().LifeAmount, 1);
+    Profile().UnlockSong(*Manager().GetSongData(8));
+    Game().Step(0.3);
+    EXPECT_EQ(OnDisk().ListSongOwned, Ids{8});
 
     Profile().UserData.IsMusicOn = false;
     Boot();
