@@ -93,10 +93,12 @@ void ProfileManager::SaveLocalUserData(bool forceSave)
         StartRoutine(SaveSoon());
 }
 
+// In real time: a full-screen ad holds the game's time, and so does a time scale of 0, and the player may close the
+// game from under either.
 Task ProfileManager::SaveSoon()
 {
     m_isWritePending = true;
-    co_await Seconds(MIN_TIME_SAVE);
+    co_await RealSeconds(MIN_TIME_SAVE);
     m_isWritePending = false;
     WriteUserData();
 }

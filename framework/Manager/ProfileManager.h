@@ -12,7 +12,7 @@ namespace Zendrik
 class ProfileManager final : public SingletonMono<ProfileManager>
 {
 public:
-    static constexpr double MIN_TIME_SAVE = 0.2; // seconds
+    static constexpr double MIN_TIME_SAVE = 0.2; // real seconds, over which the changes of a moment are gathered
 
     // What is set here directly is written with the next save.
     UserDataModel UserData;

@@ -27,7 +27,8 @@ void ProfileManager::UnlockSong(const SongDataModel& song)
     if (IsOwnSong(song))
         return;
     UserData.ListSongOwned.push_back(song.ID);
-    SaveLocalUserData();
+    // Urgent: the list over a run unlocks songs too, and the song is the player's at once.
+    SaveLocalUserData(true);
 }
 
 bool ProfileManager::IsFavoritedSong(int id) const

@@ -2,8 +2,11 @@
 #include "engine/Audio/Audio.h"
 #include "engine/Net/Http.h"
 #include "framework/Ads/AdsManager.h"
+#include "framework/GameConfig/SaveSettings.h"
+#include "framework/GameConfig/ZKGameConfig.h"
 #include "services/Ads/Local/LocalAdNetwork.h"
-#include "tests/Support/ManagersJourney.h"
+#include "tests/Support/KilledProcess.h"
+#include "tests/Support/PlayerJourney.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -15,8 +18,10 @@ using testing::ElementsAre;
 namespace
 {
 constexpr const char* APP_OPEN_ON = R"({"RemoteConfig": {"AppOpenEnable": "true"}})";
+constexpr const char* APP_OPEN_WITHOUT_INTERSTITIALS =
+    R"({"RemoteConfig": {"AppOpenEnable": "true", "InterstitialFirstTimeShow": "100000"}})";
 
-class AdsJourney : public ManagersJourney
+class AdsJourney : public PlayerJourney
 {
 protected:
     void WatchRewardedAd(std::string_view handler, std::optional<int> song = {})
@@ -56,6 +61,15 @@ protected:
             ASSERT_TRUE(Press("OnButtonClosePopUp"));
         }
         ASSERT_TRUE(Press("OnButtonCoin"));
+    }
+
+    // Each step in turn, until one fails.
+    static testing::AssertionResult InTurn(std::initializer_list<std::function<testing::AssertionResult()>> steps)
+    {
+        for (const auto& step : steps)
+            if (testing::AssertionResult done = step(); !done)
+                return done;
+        return testing::AssertionSuccess();
     }
 
     // Once the coins that an ad gave have been counted in.
@@ -270,5 +284,92 @@ TEST_F(AdsJourney, TheGameIsPlayableWhenTheSdkFailsToStart)
     ASSERT_TRUE(Press("OnButtonStartGame"));
     Game().Steer(true);
     EXPECT_TRUE(RunUntil([&] { return !Game().Notes().empty(); }));
+}
+// What the game has shown as the player's is on disk within half a second, though a full-screen ad holds the game's
+// time: a player may close the game from under the ad.
+TEST_F(AdsJourney, WhatWasCreditedBeforeAFullScreenAdOutlivesAKillUnderIt)
+{
+    static constexpr double SAVED_WITHIN = 0.5; // seconds after the credit
+    static constexpr int ODE_TO_JOY = 1;
+    static constexpr int LOCKED_SONG = 4;
+
+    // Past the first week, in which each ad shown would write the profile of itself.
+    UserDataModel veteran = ReturningPlayer();
+    veteran.FirstTimePlayGame = veteran.LastTimePlay = "2026-12-01T10:00:00";
+    veteran.LifeAmount = 0;
+
+    const struct
+    {
+        const char* Name;
+        const char* Ad; // that covers the game when it is killed
+        std::function<testing::AssertionResult()> Earn;
+        std::function<bool(const UserDataModel&)> IsCredited;
+    } rows[] = {
+        {"the first result, under the interstitial that the shipped settings open over it", "interstitial",
+         [&] {
+             Launch();
+             const testing::AssertionResult pressed = Press("OnButtonStartGame");
+             Game().Steer(true);
+             return pressed;
+         },
+         [](const UserDataModel& profile) {
+             return profile.IsTutorialSongCompleted && profile.Coin > 0 && profile.StarCollected > 0;
+         }},
+        {"a song unlocked by an ad in the list over a run, under the ad for a life", "rewarded",
+         [&] {
+             return InTurn({[&] { return LaunchAs(veteran); },
+                            [&] { return Relaunch(); }, // with the profile on disk from the start
+                            [&] { return Pick(ODE_TO_JOY); }, [&] { return Press("OnButtonListSong"); },
+                            [&] { return Press("OnButtonPlayAds", LOCKED_SONG); }, [&] { return WatchAd(); },
+                            [&] { return IsAboutToPlay(LOCKED_SONG); }, [&] { return Press("OnButtonLifeAds"); }});
+         },
+         [](const UserDataModel& profile) { return std::ranges::count(profile.ListSongOwned, LOCKED_SONG) > 0; }},
+        {"coins for an ad, when the player leaves as soon as the ad has gone and comes back to the app-open ad",
+         "app_open",
+         [&] {
+             const testing::AssertionResult done =
+                 InTurn({[&] { return LaunchAs(veteran, APP_OPEN_WITHOUT_INTERSTITIALS); },
+                         [&] { return Relaunch(APP_OPEN_WITHOUT_INTERSTITIALS); },
+                         [&] { return Press("OnButtonCoin"); }, [&] { return Press("OnButtonCoinAds"); },
+                         [&] { return ShowsAd("rewarded"); }, [&] { return Game().Step(3.1), Press("CloseAd"); },
+                         [&] { return RunUntil([] { return Profile().Coin() > 0; }); }});
+             Game().Step(0.1); // until an app-open ad may follow the one that has closed
+             Game().Background();
+             Game().Hitch(1);
+             Game().Foreground();
+             return done;
+         },
+         [](const UserDataModel& profile) { return profile.Coin > 0; }},
+    };
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.Name);
+        Quit();
+        const TemporaryFolder folder;
+        m_options.DataFolder = folder.Path();
+        const Result<std::string> killed = RunThenKill([&]() -> Result<std::string> {
+            if (const testing::AssertionResult earned = row.Earn(); !earned)
+                return Failure{earned.message()};
+            if (const testing::AssertionResult credited = RunUntil([&] { return row.IsCredited(UserData()); }, 150);
+                !credited)
+                return Failure{credited.message()};
+            Game().Steer(false);
+            if (const testing::AssertionResult shown = ShowsAd(row.Ad); !shown)
+                return Failure{shown.message()};
+            Game().Step(SAVED_WITHIN);
+            if (Game().Ad() != row.Ad)
+                return Failure{"the ad has gone"};
+            return ToJson(UserData());
+        });
+        ASSERT_TRUE(killed) << killed.Error();
+
+        Boot();
+        const Result<UserDataModel> saved = ZKGameConfig::SaveSetting().LoadRecord<UserDataModel>("user_data");
+        ASSERT_TRUE(saved) << saved.Error();
+        EXPECT_TRUE(row.IsCredited(*saved));
+        EXPECT_EQ(ToJson(*saved), *killed);
+        Quit(); // before its folder goes
+    }
 }
 } // namespace

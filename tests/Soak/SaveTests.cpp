@@ -1,5 +1,6 @@
 #include "engine/Core/Random.h"
 #include "engine/Storage/FileSystem.h"
+#include "services/Ads/Local/LocalAdNetwork.h"
 #include "tests/Soak/Soak.h"
 #include "tests/Support/ManagersJourney.h"
 
@@ -14,6 +15,18 @@ using namespace Zendrik;
 
 namespace
 {
+using Services::FullScreenKind;
+
+// How the child saves: on the way to the background, or in its own time under each kind of full-screen ad.
+const struct
+{
+    const char* Name;
+    std::optional<FullScreenKind> Ad;
+} WAYS[] = {{"on the way to the background", std::nullopt},
+            {"under an interstitial", FullScreenKind::Interstitial},
+            {"under a rewarded ad", FullScreenKind::Rewarded},
+            {"under an app-open ad", FullScreenKind::AppOpen}};
+
 class SaveSoak : public ManagersJourney
 {
 protected:
@@ -29,6 +42,22 @@ protected:
         Game().Background();
         Game().Foreground();
     }
+
+    // Coins from a run or an ad, with a full-screen ad over the game, as long as the game takes to write them.
+    void EarnUnderAd(FullScreenKind kind)
+    {
+        auto& network = Use<Services::LocalAdNetwork>();
+        if (!network.Covering())
+            network.Present(kind, {.Displayed = [] {},
+                                   .Failed = [](const std::string&) {},
+                                   .Clicked = [] {},
+                                   .Rewarded = [] {},
+                                   .Closed = [] {}});
+        Profile().CurrencyCoinEarn(1, "soak");
+        Game().Step(SAVED_WITHIN);
+    }
+
+    static constexpr double SAVED_WITHIN = 0.5; // seconds
 };
 
 // Fails the one operation that it is told to; a failed write gets half of its bytes out.
@@ -73,17 +102,18 @@ TEST_F(SaveSoak, AKillLeavesTheOldProfileOrTheNewOne)
     {
         Quit();
         saved = -1;
+        const auto& way = WAYS[random.Range(0, std::ssize(WAYS))];
         const pid_t child = fork();
         if (child == 0)
             for (int coins = CoinsAtLaunch() + 1;; saved = coins++)
-                Save(coins);
+                way.Ad ? EarnUnderAd(*way.Ad) : Save(coins);
 
         while (saved < 0)
             ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0);
         std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20000)));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        ASSERT_THAT(CoinsAtLaunch(), testing::AnyOf(saved.load(), saved + 1));
+        ASSERT_THAT(CoinsAtLaunch(), testing::AnyOf(saved.load(), saved + 1)) << way.Name;
     }
     munmap(shared, sizeof saved);
 }

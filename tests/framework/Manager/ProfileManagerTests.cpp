@@ -1,3 +1,4 @@
+#include "engine/Core/Time.h"
 #include "engine/Storage/FileSystem.h"
 #include "engine/UI/Text.h"
 #include "framework/GameConfig/SaveSettings.h"
@@ -59,25 +60,51 @@ TEST_F(ProfileTest, ChangesOfOneMomentShareOneLateWrite)
     EXPECT_EQ(m_data.Read("user_data"), written);
 }
 
+// A song unlocked over a run, from the list that the run's menu opens, is the player's at once.
 TEST_F(ProfileTest, DuringARunOnlyUrgentChangesAreWrittenUntilThePlayerLeaves)
 {
     Boot();
     ASSERT_TRUE(Reaches("MainGame"));
-    Profile().UnlockSong(*Manager().GetSongData(7));
+    Profile().ChangeSongFavoriteStatus(7);
     Game().Step(0.3);
-    EXPECT_EQ(OnDisk().ListSongOwned, Ids{});
+    EXPECT_EQ(OnDisk().ListSongFavorited, Ids{});
 
     Game().Background();
-    EXPECT_EQ(OnDisk().ListSongOwned, Ids{7});
+    EXPECT_EQ(OnDisk().ListSongFavorited, Ids{7});
     Game().Foreground();
 
     Profile().SetLifeAmount(1);
     Game().Step(0.3);
     EXPECT_EQ(OnDisk().LifeAmount, 1);
+    Profile().UnlockSong(*Manager().GetSongData(8));
+    Game().Step(0.3);
+    EXPECT_EQ(OnDisk().ListSongOwned, Ids{8});
 
     Profile().UserData.IsMusicOn = false;
     Boot();
     EXPECT_FALSE(Profile().UserData.IsMusicOn);
+}
+
+// The wait that gathers the changes of a moment is in real time.
+TEST_F(ProfileTest, AChangeIsWrittenSoonWhileTheGamesTimeStandsStill)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void(bool)> StandStill;
+    } ways[] = {{"held, as by a full-screen ad", [](bool still) { Time::SetHeld(still); }},
+                {"scaled to nothing", [](bool still) { Time::SetScale(still ? 0 : 1); }}};
+    Boot();
+    Game().Step(0.3);
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.Name);
+        way.StandStill(true);
+        Profile().CurrencyCoinEarn(10, "test");
+        Game().Step(0.3);
+        way.StandStill(false);
+        EXPECT_EQ(OnDisk().Coin, Profile().Coin());
+    }
 }
 
 TEST_F(ProfileTest, AnUnreadableFileIsKeptBesideTheNewProfile)
