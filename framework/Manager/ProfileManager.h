@@ -23,6 +23,8 @@ public:
     void LoadUserData();
     void CreateNewUserData();
     void SaveLocalUserData(bool forceSave = false);
+    // At once: before a file of another kind records what the change has brought, such as a claim of the day's pack.
+    void WriteNow() { WriteUserData(); }
     void SyncData(UserDataModel userData, bool isReloadGame);
     void OnSignOutFirebase() { SyncData({}, true); }
 

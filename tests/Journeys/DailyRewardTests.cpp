@@ -3,6 +3,7 @@
 #include "game/Screens/DailyReward/DailyRewardController.h"
 #include "game/Screens/DailyReward/UI_PopUp_DailyReward.h"
 #include "game/Screens/Home/HomeUIManager.h"
+#include "tests/Support/KilledProcess.h"
 #include "tests/Support/ManagersJourney.h"
 
 using namespace Zendrik;
@@ -66,6 +67,29 @@ TEST_F(DailyRewardJourney, EachCalendarDayGivesTheNextPackAndMissedDaysCostNothi
     EXPECT_FALSE(IsOfferedAt("2027-01-11T10:00:00"));
     EXPECT_EQ(Profile().CurrentCatID(), Pack(2).amount);
     EXPECT_TRUE(Profile().IsUnlockedCat(*Tunefurs::CatShopDatabase::Instance().GetCat(Pack(2).amount)));
+}
+
+// The day's pack is marked as claimed on a file of its own: a player who closes the game as the claim is made either
+// has the pack or may claim it again.
+TEST_F(DailyRewardJourney, APackClaimedJustBeforeAKillIsKeptOrStillOffered)
+{
+    ASSERT_TRUE(IsOfferedAt("2027-01-05T10:00:00"));
+    const int coins = Profile().Coin(), claimed = coins + Pack(0).amount;
+    Quit();
+    const Engine::Result<std::string> killed = RunThenKill([&]() -> Engine::Result<std::string> {
+        BootAt("2027-01-05T10:01:00");
+        if (!Shows(CALENDAR) || !Press("OnButtonDefaultClaim"))
+            return Engine::Failure{"the pack was never claimed"};
+        Game().StepFrame();
+        return std::to_string(Profile().Coin());
+    });
+    ASSERT_TRUE(killed) << killed.Error();
+    ASSERT_EQ(*killed, std::to_string(claimed));
+
+    if (!IsOfferedAt("2027-01-05T10:02:00"))
+    {
+        EXPECT_EQ(Profile().Coin(), claimed);
+    }
 }
 
 TEST_F(DailyRewardJourney, ACatWonAtHomeTakesItsPlaceInTheRoomAtOnce)

@@ -50,17 +50,24 @@ void DailyRewardController::ShowDailyRewardPopUp()
 
 void DailyRewardController::OnClaimReward(int multiplier, const RewardItem& reward)
 {
+    // The pack is the player's on disk before the claim is: a game closed between the two writes offers it again,
+    // rather than having taken it away.
+    auto& profile = ProfileManager::Instance();
+    if (reward.type == RewardType::Coin)
+        profile.CurrencyCoinEarn(multiplier * reward.amount, "daily_reward", 0);
+    else
+    {
+        profile.UnlockCat(reward.amount);
+        profile.SetCurrentCatID(reward.amount);
+    }
+    profile.WriteNow();
+
     auto& preferences = Use<Preferences>();
     preferences.SetInt(NEXT_REWARD_INDEX, NextRewardIndex() + 1);
     preferences.SetString(REWARD_CLAIM_DATETIME, ToIso8601(Use<WallClock>().Now()));
     preferences.Save();
-
-    auto& profile = ProfileManager::Instance();
-    if (reward.type == RewardType::Coin)
-        return profile.CurrencyCoinEarn(multiplier * reward.amount, "daily_reward", 0);
-    profile.UnlockCat(reward.amount);
-    profile.SetCurrentCatID(reward.amount);
-    PostEvent(*this, Tunefurs::TunefursEventID::OnPreviewCat, Tunefurs::CatPreview{reward.amount, false});
+    if (reward.type == RewardType::Skin)
+        PostEvent(*this, Tunefurs::TunefursEventID::OnPreviewCat, Tunefurs::CatPreview{reward.amount, false});
 }
 
 DailyRewardDatabase DailyRewardDatabase::Packaged()
