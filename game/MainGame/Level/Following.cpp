@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Zendrik::Tunefurs
 {
@@ -174,12 +175,14 @@ public:
         return aside;
     }
 
-    // What of `places` no spike strikes while the cat stays there.
-    void ClearOfSpikes(Places& places, double from, double to) const
+    // What of `places` no spike strikes while the cat stays there; the chart's time of the spike that leaves none.
+    std::optional<float> ClearOfSpikes(Places& places, double from, double to) const
     {
         const auto [first, last] = SpikesAround(from, to);
-        for (std::size_t i = first; i < last; ++i)
-            places.Clear(m_spikes[i].Strikes);
+        for (std::size_t i = first; i < last && !places.IsEmpty(); ++i)
+            if (places.Clear(m_spikes[i].Strikes); places.IsEmpty())
+                return m_spikes[i].Time;
+        return {};
     }
 
     double LastSpikeGone() const { return m_spikes.empty() ? -INFINITY : m_spikes.back().Ends; }
@@ -213,6 +216,7 @@ private:
         double Begins; // while the cat might be swept across it
         double Ends;
         Span Strikes; // the places of the cat that it strikes
+        float Time;   // of the chart
     };
 
     void SortSpikes(const SongMusicDataModel& chart)
@@ -225,7 +229,8 @@ private:
         for (const EventObstacleData& spike : spikes)
             m_spikes.push_back({spike.StartTime - LONGEST_STEP,
                                 spike.StartTime + m_spikeSeconds + LONGEST_STEP,
-                                {spike.PosX - reach, spike.PosX + reach}});
+                                {spike.PosX - reach, spike.PosX + reach},
+                                spike.StartTime});
     }
 
     // Those that pass within the stretch of time.
@@ -371,15 +376,19 @@ Reckoning::~Reckoning() = default;
 Result<> Reckoning::CheckFromStart() const
 {
     // The run starts with the cat at x 0, as far ahead of the first fish as the road before it.
-    const Held early{Places({0, 0}), m_worked->Start + FRAMES_TO_TAKE_HOLD / SLOWEST_FRAME_RATE};
-    return m_worked->FollowOn(early, {{}, early.Until}, 0, INFINITY);
+    const Worked& worked = *m_worked;
+    Held early{Places({0, 0}), worked.Start + FRAMES_TO_TAKE_HOLD / SLOWEST_FRAME_RATE, worked.Start};
+    if (const std::optional<float> spike = worked.Road.ClearOfSpikes(early.Where, early.Since, early.Until))
+        return Failure{fmt::format("the cat cannot pass a spike at {:.3f} s", *spike)};
+    return worked.FollowOn(early, {{}, early.Until}, 0, INFINITY);
 }
 
 bool Reckoning::CanStillFollow(const Standing& standing) const
 {
     const Worked& worked = *m_worked;
     Held early{Places({standing.Place, standing.Place}), standing.Time + standing.FrameSeconds, standing.Time};
-    worked.Road.ClearOfSpikes(early.Where, standing.Time, early.Until);
+    if (worked.Road.ClearOfSpikes(early.Where, early.Since, early.Until))
+        return false;
     std::size_t next = standing.NextNote;
     // A fish already passing is met by the step that has taken the cat there, if it is within reach.
     if (next < worked.Tiles.size() && worked.Tiles[next].startTime <= standing.Time)

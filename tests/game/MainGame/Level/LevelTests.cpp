@@ -283,6 +283,17 @@ std::string Walled(std::initializer_list<float> spikes)
     return ToJson<SongMusicDataModel>(chart);
 }
 
+// Ten notes on x 0 every 0.1 s from 1 s on, and a spike on `x` 10 ms after the run starts, before a finger can move.
+std::string SpikedStart(float x)
+{
+    const TF_GameConfig& config = TF_GameConfig::Instance();
+    TestChart chart(0.1f);
+    // The road before the first fish, and the first note's length of it, pass at the speed of the road.
+    const float leadIn = (config.FirstRestDistance + 0.1f * config.SizeNoteZ) / (config.SizeNoteZ / 0.1f);
+    chart.Straight(10).Later(1).SpikeAfterStart(x, 0.01f, leadIn);
+    return ToJson<SongMusicDataModel>(chart);
+}
+
 // Notes every half second, and spikes every `spikeGap` seconds for ten seconds, in a chart of 0.01 s slots.
 std::string TinySlotWithSpikes(float spikeGap)
 {
@@ -354,12 +365,22 @@ TEST_F(Level, ChartsThatNoCatCouldPlayAreRefused)
         {"a wall of spikes across the road", Walled({-2.2f, -1.1f, 0, 1.1f, 2.2f}), false},
         {"spikes that leave the lane of the fish open", Walled({-0.9f, 0.9f}), true},
         {"spikes that leave the road open at its edge", Walled({-2.2f, -1.1f, 0, 1.1f}), true},
+        {"a spike on the cat's place before a finger can move", SpikedStart(0), false},
+        {"a spike beside the cat before a finger can move", SpikedStart(2), true},
         {"a note beyond the right lane", ToJson<SongMusicDataModel>(TestChart().Notes({0, 3.05f})), false},
         {"a note beyond the left lane", ToJson<SongMusicDataModel>(TestChart().Notes({-3.05f, 0})), false},
         {"a megabyte of spaces", R"({"DurationNote": 0.3, "eventList": [{}])" + std::string(1 << 20, ' ') + "}", false},
     };
     for (const auto& [name, text, isPlayable] : charts)
         EXPECT_EQ(static_cast<bool>(ReadChart(text, 0.1f)), isPlayable) << name;
+}
+
+// Before the finger is down the cat stands where the run starts it: the spike there is the cause, not the fish.
+TEST_F(Level, ASpikeThatMeetsTheCatBeforeAFingerCanMoveIsNamed)
+{
+    const auto chart = ReadChart(SpikedStart(0), 0.1f);
+    ASSERT_FALSE(chart);
+    EXPECT_EQ(chart.Error(), "the cat cannot pass a spike at 0.625 s");
 }
 
 // What the song builder lays for every score at every difficulty, in `folder`.
