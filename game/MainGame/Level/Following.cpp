@@ -188,22 +188,33 @@ public:
     double LastSpikeGone() const { return m_spikes.empty() ? -INFINITY : m_spikes.back().Ends; }
 
 private:
+    // The spikes that pass within a piece are a run of those of the stretch, as each is met for as long: the run moves
+    // on as the pieces do, so the stretch is swept once.
     Places FollowPieceByPiece(Places places, double from, double to) const
     {
-        std::vector<double> cuts{from, to};
         const auto [first, last] = SpikesAround(from, to);
+        std::vector<double> cuts{from, to};
         for (std::size_t i = first; i < last; ++i)
             for (const double cut : {m_spikes[i].Begins, m_spikes[i].Ends})
                 if (cut > from && cut < to)
                     cuts.push_back(cut);
         std::ranges::sort(cuts);
+        // A piece of no time between two others moves nothing, and its spikes are among those of the piece before; a
+        // stretch of no time is one such piece all the same.
+        cuts.erase(std::unique(cuts.begin() + 1, cuts.end()), cuts.end());
 
+        std::size_t gone = first; // the first of the stretch that is still to pass, or passing
+        std::size_t come = first; // the first that is still to come
+        std::vector<Span> barriers;
         for (std::size_t cut = 0; cut + 1 < cuts.size() && !places.IsEmpty(); ++cut)
         {
-            std::vector<Span> barriers;
-            for (std::size_t i = first; i < last; ++i)
-                if (m_spikes[i].Begins < cuts[cut + 1] && m_spikes[i].Ends > cuts[cut])
-                    barriers.push_back(m_spikes[i].Strikes);
+            while (gone < last && m_spikes[gone].Ends <= cuts[cut])
+                ++gone;
+            while (come < last && m_spikes[come].Begins < cuts[cut + 1])
+                ++come;
+            barriers.clear();
+            for (std::size_t i = gone; i < come; ++i)
+                barriers.push_back(m_spikes[i].Strikes);
             for (const Span barrier : barriers)
                 places.Clear(barrier);
             Move(places, FramesWithin(cuts[cut + 1] - cuts[cut]), barriers);
@@ -341,6 +352,7 @@ struct Reckoning::Worked
             late = std::move(nextLate);
         }
 
+        // On to the last spike, which the road lays by the finish line at the latest.
         const double end = std::min(Road.LastSpikeGone(), until);
         if (end > late.Until)
         {

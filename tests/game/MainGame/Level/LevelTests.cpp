@@ -383,6 +383,29 @@ TEST_F(Level, ASpikeThatMeetsTheCatBeforeAFingerCanMoveIsNamed)
     EXPECT_EQ(chart.Error(), "the cat cannot pass a spike at 0.625 s");
 }
 
+// The run goes on past the finish line, over the coin rows and out, with the cat's contacts live.
+TEST_F(Level, NoSpikeIsLaidOrWeighedBeyondTheFinishLine)
+{
+    TestChart chart(0.1f);
+    chart.Straight(10);
+    const float finish = chart.LastTime() + TF_GameConfig::Instance().RestFinishTime;
+    const auto wallAt = [&chart](float time) {
+        for (const float x : {-2.2f, -1.1f, 0.0f, 1.1f, 2.2f})
+            chart.obstacleList.push_back({time, x});
+    };
+    wallAt(finish + 0.01f);
+    chart.obstacleList.push_back({3000, 0});
+    chart.obstacleList.push_back({finish, 2});
+    const auto read = ReadChart(ToJson<SongMusicDataModel>(chart), 0.1f);
+    ASSERT_TRUE(read) << read.Error();
+    ASSERT_EQ(read->obstacleList.size(), 1u);
+    EXPECT_EQ(read->obstacleList[0].PosX, 2);
+
+    chart.obstacleList.clear();
+    wallAt(finish);
+    EXPECT_FALSE(ReadChart(ToJson<SongMusicDataModel>(chart), 0.1f));
+}
+
 // What the song builder lays for every score at every difficulty, in `folder`.
 void BuildEveryChart(const std::string& folder)
 {
