@@ -97,7 +97,6 @@ struct HostileChart
 
 constexpr float SLOT = 0.1f;       // the floor that ships, on which the sight distance covers the least time
 constexpr float OFF_ROAD = 9;      // sideways, out of the cat's reach
-constexpr float LONGEST = 3600;    // seconds, the longest song that the reader accepts
 constexpr float FISH_APART = 9.9f; // seconds, just within the longest wait between two fish
 
 // Fish every `fishGap` seconds, and spikes as close as the road may hold them from `spikesFrom` on, on either side of
@@ -111,7 +110,7 @@ std::string FishAndSpikes(float fishGap, float spikesFrom)
     {
         const float fishTime = static_cast<float>(fish) * fishGap;
         const float spikeTime = spikesFrom + static_cast<float>(spike) * spikeGap;
-        if (std::min(fishTime, spikeTime) > LONGEST)
+        if (std::min(fishTime, spikeTime) > LONGEST_SONG)
             return chart.Text();
         if (fishTime <= spikeTime ? !chart.Fish(fishTime) : !chart.Spike(spikeTime, spike % 2 ? 2.0f : -2.0f))
             return chart.Text();
@@ -130,7 +129,7 @@ std::vector<HostileChart> HostileCharts()
     ChartText overAnHour(SLOT);
     for (int index = 0; index < 6; ++index)
         overAnHour.Fish(0.5f * static_cast<float>(index));
-    for (int index = 0; 3 + 0.12f * static_cast<float>(index) <= LONGEST; ++index)
+    for (int index = 0; 3 + 0.12f * static_cast<float>(index) <= LONGEST_SONG; ++index)
         if (!overAnHour.Spike(3 + 0.12f * static_cast<float>(index), OFF_ROAD))
             throw std::runtime_error("The spikes over an hour do not fit in a chart file");
 

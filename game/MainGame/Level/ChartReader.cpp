@@ -20,9 +20,7 @@ namespace Zendrik::Tunefurs
 namespace
 {
 constexpr float LONGEST_SLOT = 60; // seconds
-constexpr float LONGEST_SONG = 3600;
 constexpr float FURTHEST_SIDEWAYS = 100;
-static_assert(LONGEST_SONG < 4096, "the precision of the times that CLOSEST_NOTES_READ allows for");
 
 // The floor on the note duration that ships, under which no chart is played, whatever the remote one says.
 float BuiltInMinDuration()

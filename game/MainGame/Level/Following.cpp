@@ -1,6 +1,7 @@
 #include "game/MainGame/Level/Following.h"
 
 #include "engine/Scene/Application.h"
+#include "game/MainGame/Level/ChartReader.h"
 #include "game/MainGame/Level/LevelLoader.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Run/Contacts.h"
@@ -18,10 +19,6 @@ namespace
 // The road is run in steps of at most this, and contacts are looked for at the end of each.
 constexpr double LONGEST_STEP = Engine::Application::MAX_STEP;
 
-// Times are read in single precision, which below 4096 s is 2^-12 s coarse: a gap of whole frames may be read as a
-// hair shorter, and must not lose one of them for that.
-constexpr double TIME_PRECISION = 1.0 / 4096;
-
 // Before the first move: the touch on the start button ends, then a finger is put down, which moves nothing itself.
 constexpr int FRAMES_TO_TAKE_HOLD = 2;
 
@@ -36,6 +33,7 @@ constexpr int FRAMES_A_SWIPE = 3;
 // Beyond this many halvings, what is left of the way is far below a float's step.
 constexpr int MOST_HALVINGS = 64;
 
+// A gap of whole frames may be read as a hair shorter, and must not lose one of them for that.
 int FramesWithin(double seconds)
 {
     return seconds <= 0 ? 0 : static_cast<int>(std::floor((seconds + TIME_PRECISION) * SLOWEST_FRAME_RATE));
@@ -260,7 +258,9 @@ private:
         const CatReach reach = m_steering.Reach;
         if (m_steering.IsNewMove)
         {
-            // Each frame, half of the way to wherever the finger points, up to either limit.
+            // Each frame, half of the way to wherever the finger points, up to either limit. The window's width is not
+            // weighed: a drag across it moves the cat further than from one limit to the other (asserted where the cat
+            // is handed its steering, CatMovementController::Steer), so a finger can point anywhere within them.
             const double left = std::ldexp(1.0, -std::min(frames, MOST_HALVINGS));
             places.Grow(
                 [&](Span span) {

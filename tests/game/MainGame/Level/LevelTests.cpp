@@ -255,7 +255,6 @@ std::string Alternately(float left, float right, float gap, TileType rightType =
     return ToJson<SongMusicDataModel>(chart);
 }
 
-// Two notes on the outermost lanes, `gap` seconds apart.
 // Two notes on the outermost lanes, `gap` seconds apart from `from` on, each time read to the nearest float.
 std::string Crossing(double gap, float slot = 0.1f, double from = 0)
 {
