@@ -2,6 +2,7 @@
 #include "engine/Storage/Resources.h"
 #include "framework/GameData/ZKPlayerPrefsDefine.h"
 #include "game/MainGame/Level/ChartReader.h"
+#include "game/MainGame/Level/Following.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Notes/NoteFish.h"
 #include "tests/Support/RunJourney.h"
@@ -52,6 +53,9 @@ std::vector<Crowd> Crowds()
                                  i ? "," : "", i * every, i * every, i % 2 ? 3 : -3);
         return notes;
     };
+    TestChart spikedStart(0.1f);
+    spikedStart.Straight(10).Later(1);
+    spikedStart.SpikeAfterStart(0, 0.01f, LeadIn(spikedStart));
     std::string wall;
     for (const float x : {-2.2f, -1.1f, 0.0f, 1.1f, 2.2f})
         wall += fmt::format(R"({}{{"StartTime": 1.05, "PosX": {}}})", wall.empty() ? "" : ",", x);
@@ -71,6 +75,7 @@ std::vector<Crowd> Crowds()
          Chart(R"({"StartTime": 3.7, "EndTime": 0, "PosX": 3}, {"StartTime": 4, "EndTime": 4})")},
         {"a later note that ends before it starts", Chart(R"({}, {"StartTime": 1, "EndTime": 0.5})")},
         {"a wall of spikes across the road", Chart(NotesAt(10, 0.3f, R"(,"EndTime":5)"), wall)},
+        {"a spike on the cat's place before a finger can move", Engine::ToJson<SongMusicDataModel>(spikedStart)},
         {"ten and a half seconds of empty road in the middle",
          Chart(R"({}, {"StartTime": 0.5, "EndTime": 0.5}, {"StartTime": 11, "EndTime": 11})")},
     };

@@ -3,6 +3,7 @@
 #include "engine/Storage/Resources.h"
 #include "game/MainGame/Cat/CatMovementController.h"
 #include "game/MainGame/Level/ChartReader.h"
+#include "game/MainGame/Level/Following.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "tests/Support/RunJourney.h"
 
@@ -115,5 +116,22 @@ TEST_F(PlayableChart, TheQuickestCrossingsThatAreAcceptedAreWonAtEveryFrameRate)
             Record::IsEndLessMode = false; // which the stars of the chart before have earned
             Win(chart.Count(), 20);
         }
+}
+// The cat stands at x 0 until the finger is down, and a spike beside it meanwhile is passed.
+TEST_F(PlayableChart, ASpikeBesideTheCatBeforeAFingerCanMoveIsPassedAtEveryFrameRate)
+{
+    for (const int fps : {30, 60})
+    {
+        SCOPED_TRACE(testing::Message() << fps << " frames a second");
+        m_options.Fps = fps;
+        GoHome();
+        TestChart chart(0.1f);
+        chart.Straight(10).Later(1);
+        chart.SpikeAfterStart(2, 0.01f, LeadIn(chart));
+        ASSERT_TRUE(ReadChart(Engine::ToJson<SongMusicDataModel>(chart), 0.1f));
+        Open(chart);
+        Record::IsEndLessMode = false; // which the stars of the chart before have earned
+        Win(chart.Count(), 20);
+    }
 }
 } // namespace

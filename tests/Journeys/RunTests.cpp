@@ -375,6 +375,27 @@ TEST_F(TheRun, SpikesBesideAndBeyondTheLastNoteStandWhereTheChartPutsThem)
     }
 }
 
+// The run goes on past the finish line, over the coin rows and out, with the cat's contacts live: spikes there, on
+// the cat's way, are never laid.
+TEST_F(TheRun, ASpikeBeyondTheFinishLineNeverEndsAWonRun)
+{
+    TestChart chart;
+    chart.Straight(10);
+    for (const float after : {2.0f, 4.0f, 8.0f})
+        chart.Spike(0, after);
+    Open(chart);
+    StartWithLives(0); // and no finger, so that the cat stays on x 0
+    bool isOver = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            isOver = isOver || Record::CurrentState == State::GameOver;
+            return isOver || Game().Scene() == "GameResult";
+        },
+        30));
+    EXPECT_FALSE(isOver);
+    EXPECT_EQ(Record::NumTileTaked, chart.Count());
+}
+
 // On a fast song the rewind reaches back past the first segment, onto the road before the first note.
 TEST_F(TheRun, APauseNearTheStartOfAFastSongLeavesTheCatOnTheRoad)
 {

@@ -56,6 +56,26 @@ struct TestChart : SongMusicDataModel
         return *this;
     }
 
+    // On `x`, `after` seconds after the start of the run, which is `leadIn` seconds before the first fish.
+    TestChart& SpikeAfterStart(float x, float after, float leadIn)
+    {
+        obstacleList.push_back({eventList.front().StartTime - leadIn + after, x});
+        return *this;
+    }
+
+    // Every note and spike `seconds` later.
+    TestChart& Later(float seconds)
+    {
+        for (EventNoteData& note : eventList)
+        {
+            note.StartTime += seconds;
+            note.EndTime += seconds;
+        }
+        for (EventObstacleData& spike : obstacleList)
+            spike.StartTime += seconds;
+        return *this;
+    }
+
     int Count() const { return static_cast<int>(eventList.size()); }
     float LastTime() const { return eventList.back().StartTime; }
 };

@@ -12,6 +12,7 @@ void MemoryInEndlessPlay(benchmark::State& state);
 void DensestSongUndrawn(benchmark::State& state);
 void LongChart(benchmark::State& state);
 void CrowdedChart(benchmark::State& state);
+void HostileChartOpening(benchmark::State& state);
 void LongCatalogue(benchmark::State& state);
 
 void DrawnRun(benchmark::State& state);

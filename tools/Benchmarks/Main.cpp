@@ -9,6 +9,7 @@ BENCHMARK(MemoryInEndlessPlay)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(DensestSongUndrawn)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(LongChart)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(CrowdedChart)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(HostileChartOpening)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(LongCatalogue)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(StartToFirstFrame)->Iterations(5)->Unit(benchmark::kSecond);
 BENCHMARK(DrawnRun)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,5 +1,6 @@
 #include "game/MainGame/Cat/CatMovementController.h"
 
+#include "engine/Core/Assert.h"
 #include "engine/Core/Screen.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/Physics.h"
@@ -47,6 +48,12 @@ void CatMovementController::Init()
 
 void CatMovementController::Steer(const CatSteering& steering)
 {
+    // The reckoning of a chart takes this drag to bring the cat half of the way to any place within its limits in a
+    // frame, and does not weigh the window's width: that holds while a drag across the window moves the cat further
+    // than from one limit to the other. A remote range widens the limits by less than half their width to either
+    // side (ReachFor), so to under 6 units, and a drag across the window moves the cat about 6.7.
+    ENGINE_ASSERT(!steering.IsNewMove || steering.Reach.Right - steering.Reach.Left <
+                                             CatMovementConfig::Instance().DragViewWidth * DRAG_GAIN * DRAG_FOLLOW);
     m_leftLimit = steering.Reach.Left;
     m_rightLimit = steering.Reach.Right;
     m_isNewMove = steering.IsNewMove;

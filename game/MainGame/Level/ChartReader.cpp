@@ -20,9 +20,7 @@ namespace Zendrik::Tunefurs
 namespace
 {
 constexpr float LONGEST_SLOT = 60; // seconds
-constexpr float LONGEST_SONG = 3600;
 constexpr float FURTHEST_SIDEWAYS = 100;
-static_assert(LONGEST_SONG < 4096, "the precision of the times that CLOSEST_NOTES_READ allows for");
 
 // The floor on the note duration that ships, under which no chart is played, whatever the remote one says.
 float BuiltInMinDuration()
@@ -104,7 +102,7 @@ bool IsLongWait(const EventNoteData& earlier, const EventNoteData& later)
     return double{later.StartTime} - earlier.StartTime > LONGEST_LEAD_IN;
 }
 
-Result<> CheckPlayable(const SongMusicDataModel& chart)
+Result<> CheckWellFormed(const SongMusicDataModel& chart)
 {
     if (chart.eventList.empty())
         return Failure{"it has no notes"};
@@ -126,9 +124,31 @@ Result<> CheckPlayable(const SongMusicDataModel& chart)
         return Failure{"its first fish would be too long in coming"};
     if (std::ranges::adjacent_find(chart.eventList, IsLongWait) != chart.eventList.end())
         return Failure{"it leaves the road empty too long between two fish"};
-    if (const Result<> followable = CheckFollowable(chart, SteeringFor(RemoteConfigDataModel())); !followable)
-        return followable;
-    return CheckCrowding(chart);
+    return {};
+}
+
+// The road lays spikes in turn as they come into sight: one listed late would appear just ahead of the cat. It lays
+// none past the finish line, where the run goes on over the coin rows and the run-out with the cat's contacts live,
+// and a spike would end a song already won: so the last spike that can meet the cat is met at the finish line, and
+// none beyond it is weighed.
+void LaySpikes(SongMusicDataModel& chart)
+{
+    std::ranges::stable_sort(chart.obstacleList, {}, &EventObstacleData::StartTime);
+    const auto beyond =
+        std::ranges::upper_bound(chart.obstacleList, LevelLoader::FinishTime(chart), {}, &EventObstacleData::StartTime);
+    chart.obstacleList.erase(beyond, chart.obstacleList.end());
+}
+
+// Lays the spikes of a well-formed chart, and refuses one that crowds the road or that could not be followed.
+Result<> MakePlayable(SongMusicDataModel& chart)
+{
+    if (const Result<> formed = CheckWellFormed(chart); !formed)
+        return formed;
+    LaySpikes(chart);
+    // Before the follow, which weighs together the spikes that pass at once.
+    if (const Result<> crowding = CheckCrowding(chart); !crowding)
+        return crowding;
+    return CheckFollowable(chart, SteeringFor(RemoteConfigDataModel()));
 }
 } // namespace
 
@@ -143,11 +163,9 @@ Result<SongMusicDataModel> ReadChart(std::string_view text, float minDuration)
     // does: a chart's duration that is not a number stays so and is refused below, and a floor that is not a number
     // is passed over.
     chart->DurationNote = std::max({chart->DurationNote, minDuration, BuiltInMinDuration()});
-    if (const Result<> playable = CheckPlayable(*chart); !playable)
+    if (const Result<> playable = MakePlayable(*chart); !playable)
         return Failure{playable.Error()};
     chart->TilePerSecond = 1 / chart->DurationNote;
-    // The road lays spikes in turn as they come into sight: one listed late would appear just ahead of the cat.
-    std::ranges::stable_sort(chart->obstacleList, {}, &EventObstacleData::StartTime);
     return chart;
 }
 
@@ -165,7 +183,8 @@ Result<SongMusicDataModel> ReadChartToPlay(std::string_view text, float remoteMi
 CatSteering SteeringToPlay(const SongMusicDataModel& chart, const RemoteConfigDataModel& remote)
 {
     const CatSteering remoteSteering = SteeringFor(remote);
-    if (CheckFollowable(chart, remoteSteering))
+    // Where the remote values steer the cat as the game ships, either way leads to it.
+    if (remoteSteering == SteeringFor(RemoteConfigDataModel()) || CheckFollowable(chart, remoteSteering))
         return remoteSteering;
     Log::Warning(
         fmt::format("The remote steering of the cat (limits {} to {}, drag {}, speed {}) does not suit this chart",

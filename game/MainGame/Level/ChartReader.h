@@ -5,6 +5,8 @@
 #include "framework/GameData/SongMusicDataModel.h"
 #include "game/MainGame/Cat/CatReach.h"
 
+#include <limits>
+
 namespace Zendrik::Tunefurs
 {
 // The catalogue's closest notes are 0.109 s apart, and its busiest stretch of road as long as the sight distance holds
@@ -19,9 +21,14 @@ inline constexpr int MOST_SPIKES_IN_SIGHT = 16;
 // road, a player would take the game for stuck, and so between two fish too, where the catalogue leaves 1.9 s at most.
 inline constexpr float LONGEST_LEAD_IN = 10; // seconds
 
-// Times are read in single precision, which below 4096 s is 2^-12 s coarse, so that notes written the shortest gap
-// apart may be read as close as this.
-inline constexpr float CLOSEST_NOTES_READ = SHORTEST_NOTE_GAP - 1.0f / 4096;
+// The longest song that is read, in seconds. Its times are read in single precision, which below 4096 s is 2^-12 s
+// coarse: notes written the shortest gap apart may be read as close as CLOSEST_NOTES_READ, and the frames between two
+// times are counted with that allowed for.
+inline constexpr float LONGEST_SONG = 3600;
+inline constexpr double TIME_PRECISION = 1.0 / 4096; // seconds
+static_assert(LONGEST_SONG < (1 << std::numeric_limits<float>::digits) * TIME_PRECISION,
+              "the precision of the times that CLOSEST_NOTES_READ and the count of frames in a stretch allow for");
+inline constexpr float CLOSEST_NOTES_READ = SHORTEST_NOTE_GAP - static_cast<float>(TIME_PRECISION);
 
 // The note duration is raised to `minDuration`, and to no less than the floor that ships, under which a fish would
 // be in sight too briefly to be noticed. A chart is refused when a cat steered as the game ships could not meet
@@ -32,9 +39,10 @@ Result<SongMusicDataModel> ReadChart(std::string_view text, float minDuration);
 // the chart is not damaged, and a refusal would delete it.
 Result<SongMusicDataModel> ReadChartToPlay(std::string_view text, float remoteMinimum);
 
-// The limits and the drag of the remote values, or those that ship where the remote ones would keep the cat from a
-// fish of the chart, which is not damaged for that.
+// The limits and the drag of the remote values, or those that ship where under the remote ones the cat could not meet
+// every fish and pass every spike of the chart, which is not damaged for that.
 CatSteering SteeringToPlay(const SongMusicDataModel& chart, const RemoteConfigDataModel& remote);
+
 // A last note may be written on the audio's very last beat, and be read a little after the decoded end, once the
 // encoder has rounded the audio's length. One note slot, the catalogue's longest, allows for that; a note later still
 // would be played in silence.

@@ -1,6 +1,7 @@
 #include "game/MainGame/Level/Following.h"
 
 #include "engine/Scene/Application.h"
+#include "game/MainGame/Level/ChartReader.h"
 #include "game/MainGame/Level/LevelLoader.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Run/Contacts.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Zendrik::Tunefurs
 {
@@ -16,10 +18,6 @@ namespace
 {
 // The road is run in steps of at most this, and contacts are looked for at the end of each.
 constexpr double LONGEST_STEP = Engine::Application::MAX_STEP;
-
-// Times are read in single precision, which below 4096 s is 2^-12 s coarse: a gap of whole frames may be read as a
-// hair shorter, and must not lose one of them for that.
-constexpr double TIME_PRECISION = 1.0 / 4096;
 
 // Before the first move: the touch on the start button ends, then a finger is put down, which moves nothing itself.
 constexpr int FRAMES_TO_TAKE_HOLD = 2;
@@ -35,6 +33,7 @@ constexpr int FRAMES_A_SWIPE = 3;
 // Beyond this many halvings, what is left of the way is far below a float's step.
 constexpr int MOST_HALVINGS = 64;
 
+// A gap of whole frames may be read as a hair shorter, and must not lose one of them for that.
 int FramesWithin(double seconds)
 {
     return seconds <= 0 ? 0 : static_cast<int>(std::floor((seconds + TIME_PRECISION) * SLOWEST_FRAME_RATE));
@@ -183,33 +182,46 @@ public:
         return aside;
     }
 
-    // What of `places` no spike strikes while the cat stays there.
-    void ClearOfSpikes(Places& places, double from, double to) const
+    // What of `places` no spike strikes while the cat stays there; the chart's time of the spike that leaves none.
+    std::optional<float> ClearOfSpikes(Places& places, double from, double to) const
     {
         const auto [first, last] = SpikesAround(from, to);
-        for (std::size_t i = first; i < last; ++i)
-            places.Clear(m_spikes[i].Strikes);
+        for (std::size_t i = first; i < last && !places.IsEmpty(); ++i)
+            if (places.Clear(m_spikes[i].Strikes); places.IsEmpty())
+                return m_spikes[i].Time;
+        return {};
     }
 
     double LastSpikeGone() const { return m_spikes.empty() ? -INFINITY : m_spikes.back().Ends; }
 
 private:
+    // The spikes that pass within a piece are a run of those of the stretch, as each is met for as long: the run moves
+    // on as the pieces do, so the stretch is swept once.
     Places FollowPieceByPiece(Places places, double from, double to) const
     {
-        std::vector<double> cuts{from, to};
         const auto [first, last] = SpikesAround(from, to);
+        std::vector<double> cuts{from, to};
         for (std::size_t i = first; i < last; ++i)
             for (const double cut : {m_spikes[i].Begins, m_spikes[i].Ends})
                 if (cut > from && cut < to)
                     cuts.push_back(cut);
         std::ranges::sort(cuts);
+        // A piece of no time between two others moves nothing, and its spikes are among those of the piece before; a
+        // stretch of no time is one such piece all the same.
+        cuts.erase(std::unique(cuts.begin() + 1, cuts.end()), cuts.end());
 
+        std::size_t gone = first; // the first of the stretch that is still to pass, or passing
+        std::size_t come = first; // the first that is still to come
+        std::vector<Span> barriers;
         for (std::size_t cut = 0; cut + 1 < cuts.size() && !places.IsEmpty(); ++cut)
         {
-            std::vector<Span> barriers;
-            for (std::size_t i = first; i < last; ++i)
-                if (m_spikes[i].Begins < cuts[cut + 1] && m_spikes[i].Ends > cuts[cut])
-                    barriers.push_back(m_spikes[i].Strikes);
+            while (gone < last && m_spikes[gone].Ends <= cuts[cut])
+                ++gone;
+            while (come < last && m_spikes[come].Begins < cuts[cut + 1])
+                ++come;
+            barriers.clear();
+            for (std::size_t i = gone; i < come; ++i)
+                barriers.push_back(m_spikes[i].Strikes);
             for (const Span barrier : barriers)
                 places.Clear(barrier);
             Move(places, FramesWithin(cuts[cut + 1] - cuts[cut]), barriers);
@@ -222,6 +234,7 @@ private:
         double Begins; // while the cat might be swept across it
         double Ends;
         Span Strikes; // the places of the cat that it strikes
+        float Time;   // of the chart
     };
 
     void SortSpikes(const SongMusicDataModel& chart)
@@ -234,7 +247,8 @@ private:
         for (const EventObstacleData& spike : spikes)
             m_spikes.push_back({spike.StartTime - LONGEST_STEP,
                                 spike.StartTime + m_spikeSeconds + LONGEST_STEP,
-                                {spike.PosX - reach, spike.PosX + reach}});
+                                {spike.PosX - reach, spike.PosX + reach},
+                                spike.StartTime});
     }
 
     // Those that pass within the stretch of time.
@@ -253,7 +267,9 @@ private:
         const CatReach reach = m_steering.Reach;
         if (m_steering.IsNewMove)
         {
-            // Each frame, half of the way to wherever the finger points, up to either limit.
+            // Each frame, half of the way to wherever the finger points, up to either limit. The window's width is not
+            // weighed: a drag across it moves the cat further than from one limit to the other (asserted where the cat
+            // is handed its steering, CatMovementController::Steer), so a finger can point anywhere within them.
             const double left = std::ldexp(1.0, -std::min(frames, MOST_HALVINGS));
             places.Grow(
                 [&](Span span) {
@@ -345,6 +361,7 @@ struct Reckoning::Worked
             late = std::move(nextLate);
         }
 
+        // On to the last spike, which the road lays by the finish line at the latest.
         const double end = std::min(Road.LastSpikeGone(), until);
         if (end > late.Until)
         {
@@ -380,15 +397,19 @@ Reckoning::~Reckoning() = default;
 Result<> Reckoning::CheckFromStart() const
 {
     // The run starts with the cat at x 0, as far ahead of the first fish as the road before it.
-    const Held early{Places({0, 0}), m_worked->Start + FRAMES_TO_TAKE_HOLD / SLOWEST_FRAME_RATE};
-    return m_worked->FollowOn(early, {{}, early.Until}, 0, INFINITY);
+    const Worked& worked = *m_worked;
+    Held early{Places({0, 0}), worked.Start + FRAMES_TO_TAKE_HOLD / SLOWEST_FRAME_RATE, worked.Start};
+    if (const std::optional<float> spike = worked.Road.ClearOfSpikes(early.Where, early.Since, early.Until))
+        return Failure{fmt::format("the cat cannot pass a spike at {:.3f} s", *spike)};
+    return worked.FollowOn(early, {{}, early.Until}, 0, INFINITY);
 }
 
 bool Reckoning::CanStillFollow(const Standing& standing) const
 {
     const Worked& worked = *m_worked;
     Held early{Places({standing.Place, standing.Place}), standing.Time + standing.FrameSeconds, standing.Time};
-    worked.Road.ClearOfSpikes(early.Where, standing.Time, early.Until);
+    if (worked.Road.ClearOfSpikes(early.Where, early.Since, early.Until))
+        return false;
     std::size_t next = standing.NextNote;
     // A fish already passing is met by the step that has taken the cat there, if it is within reach.
     if (next < worked.Tiles.size() && worked.Tiles[next].startTime <= standing.Time)

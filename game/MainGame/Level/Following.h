@@ -13,7 +13,9 @@ namespace Zendrik::Tunefurs
 {
 // The game aims for 60 frames a second, and a phone that cannot keep up falls to 30. A touch is read once a frame,
 // so the cat moves once a frame however many steps the frame is run in; at any rate from this one up, any stretch of
-// t seconds holds at least floor(30 t) frames.
+// t seconds holds at least floor(30 t) frames. That holds only while no frame is longer than 1/30 s: a hitch, a frame
+// held up for longer, is caught up in steps with the finger as it was, and takes the frames that it covers from the
+// player, so a stretch that it falls in may hold too few to follow a chart that is accepted.
 inline constexpr double SLOWEST_FRAME_RATE = 30;
 
 // Seconds from the start of the run to the first fish, at the chart's note duration: the road before its first note

@@ -87,13 +87,18 @@ LevelDataModel LevelLoader::BuildLevel(const SongMusicDataModel& chart)
     level.ListTilesData = LayNotes(chart);
     for (const EventObstacleData& spike : chart.obstacleList)
         level.ListObstacleData.push_back({spike.PosX, CalculateNotePositionZ(spike.StartTime)});
-    level.FinishLinePosZ = CalculateNotePositionZ(chart.eventList.back().StartTime + config.RestFinishTime);
+    level.FinishLinePosZ = CalculateNotePositionZ(FinishTime(chart));
 
     const float speed = SpeedGameController::CurrentRunSpeed;
     float row = level.FinishLinePosZ + config.RestCoinTime * speed;
     for (int i = 0; i < config.FinishCoinRows; ++i, row += config.CoinDuration * speed)
         level.ListCoinPosZ.push_back(row);
     return level;
+}
+
+float LevelLoader::FinishTime(const SongMusicDataModel& chart)
+{
+    return chart.eventList.back().StartTime + TF_GameConfig::Instance().RestFinishTime;
 }
 
 float LevelLoader::CalculateNotePositionZ(float startTime)

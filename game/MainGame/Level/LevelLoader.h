@@ -29,6 +29,10 @@ public:
     // The zones that each note of the chart lies in, in chart order.
     static std::vector<ZoneFlags> ZonesOfNotes(const SongMusicDataModel& chart);
 
+    // The chart's time at which the cat crosses the finish line of a playable chart. The run goes on beyond it, over
+    // the coin rows, until the result.
+    static float FinishTime(const SongMusicDataModel& chart);
+
     // At the speed of the moment, and without the offset of an endless round.
     static float CalculateNotePositionZ(float startTime);
     static float CalculateStartNotePositionZ(const EventNoteData& firstNote);

@@ -255,7 +255,6 @@ std::string Alternately(float left, float right, float gap, TileType rightType =
     return ToJson<SongMusicDataModel>(chart);
 }
 
-// Two notes on the outermost lanes, `gap` seconds apart.
 // Two notes on the outermost lanes, `gap` seconds apart from `from` on, each time read to the nearest float.
 std::string Crossing(double gap, float slot = 0.1f, double from = 0)
 {
@@ -280,6 +279,17 @@ std::string Walled(std::initializer_list<float> spikes)
     chart.Straight(10);
     for (const float x : spikes)
         chart.obstacleList.push_back({1.05f, x});
+    return ToJson<SongMusicDataModel>(chart);
+}
+
+// Ten notes on x 0 every 0.1 s from 1 s on, and a spike on `x` 10 ms after the run starts, before a finger can move.
+std::string SpikedStart(float x)
+{
+    const TF_GameConfig& config = TF_GameConfig::Instance();
+    TestChart chart(0.1f);
+    // The road before the first fish, and the first note's length of it, pass at the speed of the road.
+    const float leadIn = (config.FirstRestDistance + 0.1f * config.SizeNoteZ) / (config.SizeNoteZ / 0.1f);
+    chart.Straight(10).Later(1).SpikeAfterStart(x, 0.01f, leadIn);
     return ToJson<SongMusicDataModel>(chart);
 }
 
@@ -354,12 +364,45 @@ TEST_F(Level, ChartsThatNoCatCouldPlayAreRefused)
         {"a wall of spikes across the road", Walled({-2.2f, -1.1f, 0, 1.1f, 2.2f}), false},
         {"spikes that leave the lane of the fish open", Walled({-0.9f, 0.9f}), true},
         {"spikes that leave the road open at its edge", Walled({-2.2f, -1.1f, 0, 1.1f}), true},
+        {"a spike on the cat's place before a finger can move", SpikedStart(0), false},
+        {"a spike beside the cat before a finger can move", SpikedStart(2), true},
         {"a note beyond the right lane", ToJson<SongMusicDataModel>(TestChart().Notes({0, 3.05f})), false},
         {"a note beyond the left lane", ToJson<SongMusicDataModel>(TestChart().Notes({-3.05f, 0})), false},
         {"a megabyte of spaces", R"({"DurationNote": 0.3, "eventList": [{}])" + std::string(1 << 20, ' ') + "}", false},
     };
     for (const auto& [name, text, isPlayable] : charts)
         EXPECT_EQ(static_cast<bool>(ReadChart(text, 0.1f)), isPlayable) << name;
+}
+
+// Before the finger is down the cat stands where the run starts it: the spike there is the cause, not the fish.
+TEST_F(Level, ASpikeThatMeetsTheCatBeforeAFingerCanMoveIsNamed)
+{
+    const auto chart = ReadChart(SpikedStart(0), 0.1f);
+    ASSERT_FALSE(chart);
+    EXPECT_EQ(chart.Error(), "the cat cannot pass a spike at 0.625 s");
+}
+
+// The run goes on past the finish line, over the coin rows and out, with the cat's contacts live.
+TEST_F(Level, NoSpikeIsLaidOrWeighedBeyondTheFinishLine)
+{
+    TestChart chart(0.1f);
+    chart.Straight(10);
+    const float finish = chart.LastTime() + TF_GameConfig::Instance().RestFinishTime;
+    const auto wallAt = [&chart](float time) {
+        for (const float x : {-2.2f, -1.1f, 0.0f, 1.1f, 2.2f})
+            chart.obstacleList.push_back({time, x});
+    };
+    wallAt(finish + 0.01f);
+    chart.obstacleList.push_back({3000, 0});
+    chart.obstacleList.push_back({finish, 2});
+    const auto read = ReadChart(ToJson<SongMusicDataModel>(chart), 0.1f);
+    ASSERT_TRUE(read) << read.Error();
+    ASSERT_EQ(read->obstacleList.size(), 1u);
+    EXPECT_EQ(read->obstacleList[0].PosX, 2);
+
+    chart.obstacleList.clear();
+    wallAt(finish);
+    EXPECT_FALSE(ReadChart(ToJson<SongMusicDataModel>(chart), 0.1f));
 }
 
 // What the song builder lays for every score at every difficulty, in `folder`.
