@@ -7,6 +7,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine
@@ -56,8 +58,17 @@ public:
     T* Find() const
     {
         for (const auto& component : m_components)
-            if (T* found = dynamic_cast<T*>(component.get()))
+        {
+            // A final component has no heirs, so it is told by its type alone, which is cheaper than a cast: the road's
+            // things are looked through many times a frame.
+            if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+            {
+                if (typeid(*component) == typeid(T))
+                    return static_cast<T*>(component.get());
+            }
+            else if (T* found = dynamic_cast<T*>(component.get()))
                 return found;
+        }
         return nullptr;
     }
 
