@@ -9,8 +9,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 
 namespace Zendrik::Tunefurs
 {
@@ -45,12 +47,65 @@ struct Span
     double High;
 };
 
+// Spans, held within the list itself while they are few, as they are but on a road crowded with spikes: a set of places
+// is copied and narrowed many times for each question that the steering finger asks in a frame.
+class SpanList
+{
+public:
+    SpanList() = default;
+    explicit SpanList(Span span) { push_back(span); }
+
+    Span* begin() { return IsInline() ? m_inline.data() : m_heap.data(); }
+    Span* end() { return begin() + m_size; }
+    const Span* begin() const { return IsInline() ? m_inline.data() : m_heap.data(); }
+    const Span* end() const { return begin() + m_size; }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    Span& operator[](std::size_t at) { return begin()[at]; }
+
+    void push_back(Span span) { insert(m_size, span); }
+    void insert(std::size_t at, Span span)
+    {
+        if (IsInline() && m_size == INLINE)
+            m_heap.assign(m_inline.begin(), m_inline.end());
+        if (!IsInline())
+            m_heap.insert(m_heap.begin() + static_cast<std::ptrdiff_t>(at), span);
+        else
+        {
+            std::copy_backward(begin() + at, end(), end() + 1);
+            m_inline[at] = span;
+        }
+        ++m_size;
+    }
+    void erase(std::size_t at)
+    {
+        std::copy(begin() + at + 1, end(), begin() + at);
+        resize(m_size - 1);
+    }
+    // No longer than it is.
+    void resize(std::size_t size)
+    {
+        if (!IsInline())
+            m_heap.resize(size);
+        m_size = size;
+    }
+
+private:
+    static constexpr std::size_t INLINE = 8;
+
+    bool IsInline() const { return m_heap.empty(); }
+
+    std::array<Span, INLINE> m_inline{};
+    std::vector<Span> m_heap; // all of them, once they outgrow the list
+    std::size_t m_size = 0;
+};
+
 // The places where the cat can be: spans apart from one another, in ascending order.
 class Places
 {
 public:
     Places() = default;
-    explicit Places(Span span) : m_spans{span} {}
+    explicit Places(Span span) : m_spans(span) {}
 
     bool IsEmpty() const { return m_spans.empty(); }
 
@@ -58,7 +113,9 @@ public:
     {
         for (Span& span : m_spans)
             span = {std::max(span.Low, within.Low), std::min(span.High, within.High)};
-        std::erase_if(m_spans, [](Span span) { return !(span.Low <= span.High); });
+        const auto isEmpty = [](Span span) { return !(span.Low <= span.High); };
+        m_spans.resize(
+            static_cast<std::size_t>(std::remove_if(m_spans.begin(), m_spans.end(), isEmpty) - m_spans.begin()));
     }
 
     // Everything within the span, its ends too.
@@ -69,30 +126,32 @@ public:
             const Span span = m_spans[i];
             if (span.High < away.Low || span.Low > away.High)
                 continue;
-            const bool isLeftKept = span.Low<away.Low, isRightKept = span.High> away.High;
+            const bool isLeftKept = span.Low < away.Low;
+            const bool isRightKept = span.High > away.High;
             const Span left{span.Low, std::min(span.High, std::nextafter(away.Low, -INFINITY))};
             const Span right{std::max(span.Low, std::nextafter(away.High, INFINITY)), span.High};
             if (isLeftKept && isRightKept)
             {
                 m_spans[i] = left;
-                m_spans.insert(m_spans.begin() + static_cast<std::ptrdiff_t>(++i), right);
+                m_spans.insert(++i, right);
             }
             else if (isLeftKept || isRightKept)
                 m_spans[i] = isLeftKept ? left : right;
             else
-                m_spans.erase(m_spans.begin() + static_cast<std::ptrdiff_t>(i--));
+                m_spans.erase(i--);
         }
     }
 
     void Add(const Places& other)
     {
-        m_spans.insert(m_spans.end(), other.m_spans.begin(), other.m_spans.end());
+        for (const Span span : other.m_spans)
+            m_spans.push_back(span);
         Merge();
     }
 
     // Each span grows as `grow` says, but no further than the nearest barrier to either side of it.
     template <typename Growth>
-    void Grow(Growth grow, const std::vector<Span>& barriers)
+    void Grow(Growth grow, std::span<const Span> barriers)
     {
         for (Span& span : m_spans)
         {
@@ -112,7 +171,7 @@ public:
 private:
     void Merge()
     {
-        std::ranges::sort(m_spans, {}, &Span::Low);
+        std::sort(m_spans.begin(), m_spans.end(), [](Span one, Span other) { return one.Low < other.Low; });
         std::size_t kept = 0;
         for (const Span span : m_spans)
         {
@@ -124,7 +183,7 @@ private:
         m_spans.resize(kept);
     }
 
-    std::vector<Span> m_spans;
+    SpanList m_spans;
 };
 
 // The cat's places held from a moment of the song until the finger may move it on.
@@ -172,9 +231,7 @@ public:
             return moved;
         }
         Places aside = places;
-        std::vector<Span> barriers;
-        for (std::size_t i = first; i < last; ++i)
-            barriers.push_back(m_spikes[i].Strikes);
+        const std::span<const Span> barriers = Strikes(first, last);
         for (const Span barrier : barriers)
             aside.Clear(barrier);
         Move(aside, FramesWithin(to - from), barriers);
@@ -187,7 +244,7 @@ public:
     {
         const auto [first, last] = SpikesAround(from, to);
         for (std::size_t i = first; i < last && !places.IsEmpty(); ++i)
-            if (places.Clear(m_spikes[i].Strikes); places.IsEmpty())
+            if (places.Clear(m_strikes[i]); places.IsEmpty())
                 return m_spikes[i].Time;
         return {};
     }
@@ -212,16 +269,13 @@ private:
 
         std::size_t gone = first; // the first of the stretch that is still to pass, or passing
         std::size_t come = first; // the first that is still to come
-        std::vector<Span> barriers;
         for (std::size_t cut = 0; cut + 1 < cuts.size() && !places.IsEmpty(); ++cut)
         {
             while (gone < last && m_spikes[gone].Ends <= cuts[cut])
                 ++gone;
             while (come < last && m_spikes[come].Begins < cuts[cut + 1])
                 ++come;
-            barriers.clear();
-            for (std::size_t i = gone; i < come; ++i)
-                barriers.push_back(m_spikes[i].Strikes);
+            const std::span<const Span> barriers = Strikes(gone, come);
             for (const Span barrier : barriers)
                 places.Clear(barrier);
             Move(places, FramesWithin(cuts[cut + 1] - cuts[cut]), barriers);
@@ -233,8 +287,7 @@ private:
     {
         double Begins; // while the cat might be swept across it
         double Ends;
-        Span Strikes; // the places of the cat that it strikes
-        float Time;   // of the chart
+        float Time; // of the chart
     };
 
     void SortSpikes(const SongMusicDataModel& chart)
@@ -245,10 +298,17 @@ private:
         // sweeps the cat from its place before to its place after.
         const double reach = (CAT_WIDTH + SPIKE_WIDTH) / 2 + CARE;
         for (const EventObstacleData& spike : spikes)
-            m_spikes.push_back({spike.StartTime - LONGEST_STEP,
-                                spike.StartTime + m_spikeSeconds + LONGEST_STEP,
-                                {spike.PosX - reach, spike.PosX + reach},
-                                spike.StartTime});
+        {
+            m_spikes.push_back(
+                {spike.StartTime - LONGEST_STEP, spike.StartTime + m_spikeSeconds + LONGEST_STEP, spike.StartTime});
+            m_strikes.push_back({spike.PosX - reach, spike.PosX + reach});
+        }
+    }
+
+    // The places struck by the spikes of that run.
+    std::span<const Span> Strikes(std::size_t first, std::size_t last) const
+    {
+        return std::span(m_strikes).subspan(first, last - first);
     }
 
     // Those that pass within the stretch of time.
@@ -260,7 +320,7 @@ private:
                 static_cast<std::size_t>(std::max(first, last) - m_spikes.begin())};
     }
 
-    void Move(Places& places, int frames, const std::vector<Span>& barriers) const
+    void Move(Places& places, int frames, std::span<const Span> barriers) const
     {
         if (frames == 0)
             return;
@@ -296,6 +356,7 @@ private:
     double m_speed;
     double m_spikeSeconds;
     std::vector<Spike> m_spikes; // in the order of their moments, so also of their ends
+    std::vector<Span> m_strikes; // the places of the cat that each of them strikes
 };
 
 // Their boxes overlap sideways.
