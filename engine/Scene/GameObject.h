@@ -63,7 +63,7 @@ public:
             // things are looked through many times a frame.
             if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
             {
-                if (typeid(*component) == typeid(T))
+                if (const Component& held = *component; typeid(held) == typeid(T))
                     return static_cast<T*>(component.get());
             }
             else if (T* found = dynamic_cast<T*>(component.get()))
