@@ -23,14 +23,6 @@ Result<> Settings::MergeFile(const std::string& path)
     return text ? Merge(*text) : Failure{text.Error()};
 }
 
-bool Settings::ReadSection(std::string_view settings, std::string_view name, const Field& section)
-{
-    const Result<> read = ReadJson(JsonMember(settings, name), section);
-    if (!read)
-        Report(name, read.Error());
-    return static_cast<bool>(read);
-}
-
 void Settings::Report(std::string_view name, const std::string& error)
 {
     fmt::print(stderr, "The settings of {} are passed over: {}\n", name, error);

@@ -14,18 +14,8 @@ public:
     Result<> Merge(std::string_view json);
     Result<> MergeFile(const std::string& path);
 
-    // A section that is mistyped is reported on standard error and read as it was built in.
-    template <class T>
-    T Section(std::string_view name) const
-    {
-        if (T section{}; ReadSection(m_merged, name, FieldOf(section)))
-            return section;
-        T section{};
-        ReadSection(m_builtIn, name, FieldOf(section));
-        return section;
-    }
-
-    // The same for a section that `read` takes from its JSON into a Result of its own.
+    // A section that `read` refuses, taking its JSON into a Result of its own, is reported on standard error and read
+    // as it was built in.
     template <class Read>
     auto Section(std::string_view name, Read read) const -> decltype(read(std::string_view()))
     {
@@ -36,8 +26,21 @@ public:
         return read(JsonMember(m_builtIn, name));
     }
 
+    // The same for a record read by its fields.
+    template <class T>
+    T Section(std::string_view name) const
+    {
+        return Section(name,
+                       [](std::string_view json) -> Result<T> {
+                           T section{};
+                           if (const Result<> read = ReadJson(json, FieldOf(section)); !read)
+                               return Failure{read.Error()};
+                           return section;
+                       })
+            .ValueOr(T{});
+    }
+
 private:
-    static bool ReadSection(std::string_view settings, std::string_view name, const Field& section);
     static void Report(std::string_view name, const std::string& error);
 
     std::string m_builtIn;
