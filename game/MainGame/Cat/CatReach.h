@@ -10,8 +10,6 @@ struct CatReach
 {
     float Left = 0; // the furthest that the cat goes to either side
     float Right = 0;
-
-    bool operator==(const CatReach&) const = default;
 };
 
 struct CatSteering
@@ -22,8 +20,6 @@ struct CatSteering
     bool IsNewMove = true;
     float PlayerSpeed = 0;
     float PlayerSpeedAccelerate = 1; // of a flick
-
-    bool operator==(const CatSteering&) const = default;
 };
 
 // The limits of the remote values. A remote range that would close the road, or more than double it, is a mistake

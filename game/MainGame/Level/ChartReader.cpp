@@ -183,8 +183,7 @@ Result<SongMusicDataModel> ReadChartToPlay(std::string_view text, float remoteMi
 CatSteering SteeringToPlay(const SongMusicDataModel& chart, const RemoteConfigDataModel& remote)
 {
     const CatSteering remoteSteering = SteeringFor(remote);
-    // Where the remote values steer the cat as the game ships, either way leads to it.
-    if (remoteSteering == SteeringFor(RemoteConfigDataModel()) || CheckFollowable(chart, remoteSteering))
+    if (CheckFollowable(chart, remoteSteering))
         return remoteSteering;
     Log::Warning(
         fmt::format("The remote steering of the cat (limits {} to {}, drag {}, speed {}) does not suit this chart",
