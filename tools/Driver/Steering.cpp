@@ -331,17 +331,10 @@ Move ChooseMove(const Drag& drag, float wish, std::vector<Sighting> spikes, cons
     const auto isClear = [&](const Move& move, float margin) {
         return IsClear(spikes, drag.Cat(), move.Place, frame.Seconds + frame.FirstStep, frame, drag, margin);
     };
-    // Several ways may lead the cat to one place, and each place is weighed under both margins: the reckoning is the
-    // dearest part of the choice, so it is asked once a place.
-    std::vector<std::pair<float, bool>> planned;
-    const auto keepsToPlan = [&](float place) {
-        const auto known = std::ranges::find(planned, place, &std::pair<float, bool>::first);
-        return known != planned.end() ? known->second : planned.emplace_back(place, plan(place)).second;
-    };
     if (plan)
         for (const float margin : {SPIKE_MARGIN, 0.0f})
             for (const Move& move : moves)
-                if (isClear(move, margin) && keepsToPlan(move.Place))
+                if (isClear(move, margin) && plan(move.Place))
                     return move;
     // This ends: with no spike left every move is clear, and there are always moves, one to each place above.
     for (;; spikes.pop_back())
