@@ -2,7 +2,6 @@
 #include "engine/Storage/Resources.h"
 #include "framework/GameData/ZKPlayerPrefsDefine.h"
 #include "game/MainGame/Level/ChartReader.h"
-#include "game/MainGame/Level/Following.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Notes/NoteFish.h"
 #include "tests/Support/RunJourney.h"
@@ -55,7 +54,7 @@ std::vector<Crowd> Crowds()
     };
     TestChart spikedStart(0.1f);
     spikedStart.Straight(10).Later(1);
-    spikedStart.SpikeAfterStart(0, 0.01f, LeadIn(spikedStart));
+    spikedStart.SpikeAfterStart(0, 0.01f);
     std::string wall;
     for (const float x : {-2.2f, -1.1f, 0.0f, 1.1f, 2.2f})
         wall += fmt::format(R"({}{{"StartTime": 1.05, "PosX": {}}})", wall.empty() ? "" : ",", x);

@@ -3,7 +3,6 @@
 #include "engine/Storage/Resources.h"
 #include "game/MainGame/Cat/CatMovementController.h"
 #include "game/MainGame/Level/ChartReader.h"
-#include "game/MainGame/Level/Following.h"
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "tests/Support/RunJourney.h"
 
@@ -127,7 +126,7 @@ TEST_F(PlayableChart, ASpikeBesideTheCatBeforeAFingerCanMoveIsPassedAtEveryFrame
         GoHome();
         TestChart chart(0.1f);
         chart.Straight(10).Later(1);
-        chart.SpikeAfterStart(2, 0.01f, LeadIn(chart));
+        chart.SpikeAfterStart(2, 0.01f);
         ASSERT_TRUE(ReadChart(Engine::ToJson<SongMusicDataModel>(chart), 0.1f));
         Open(chart);
         Record::IsEndLessMode = false; // which the stars of the chart before have earned

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/GameData/SongMusicDataModel.h"
+#include "game/MainGame/Level/Following.h"
 
 struct TestChart : SongMusicDataModel
 {
@@ -56,10 +57,11 @@ struct TestChart : SongMusicDataModel
         return *this;
     }
 
-    // On `x`, `after` seconds after the start of the run, which is `leadIn` seconds before the first fish.
-    TestChart& SpikeAfterStart(float x, float after, float leadIn)
+    // On `x`, `after` seconds after the start of the run, which is the lead-in before the first fish.
+    TestChart& SpikeAfterStart(float x, float after)
     {
-        obstacleList.push_back({eventList.front().StartTime - leadIn + after, x});
+        obstacleList.push_back(
+            {static_cast<float>(eventList.front().StartTime - Zendrik::Tunefurs::LeadIn(*this) + after), x});
         return *this;
     }
 

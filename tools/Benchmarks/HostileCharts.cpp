@@ -1,7 +1,5 @@
 // Charts that a broken or hostile server might send, as large as a chart file may be and at the edges of what the
 // reader accepts, each opened from the song list as a player would, against the densest song of the catalogue.
-#include "engine/Storage/FileSystem.h"
-#include "engine/Storage/Resources.h"
 #include "framework/GameConfig/RemoteConfigDataModel.h"
 #include "framework/Manager/GameManager.h"
 #include "game/MainGame/Level/ChartReader.h"
@@ -153,26 +151,6 @@ std::vector<HostileChart> HostileCharts()
     };
 }
 
-std::string AudioOf(const SongDataModel& song)
-{
-    const std::string file = "Music/" + song.SongNameDownload + ".ogg";
-    const auto& resources = Use<Resources>();
-    return *(song.IsLocal ? resources.ReadBytes(file) : FileSystem(resources.StorageFolder()).Read(file));
-}
-
-// In the download cache, with that song's audio.
-SongRef CacheChart(const std::string& chart, const SongDataModel& audio)
-{
-    SongDataModel song = audio;
-    song.ID = 3000;
-    song.SongNameDownload = "Hostile";
-    song.IsLocal = false;
-    auto& files = Use<FileSystem>();
-    if (!files.Write("Music/Hostile.json", chart) || !files.Write("Music/Hostile.ogg", AudioOf(audio)))
-        throw std::runtime_error("Cannot write the hostile chart");
-    return std::make_shared<const SongDataModel>(song);
-}
-
 struct Opening
 {
     double Processor = 0; // ms, from the song's row to the start of the run, or to the word that the song is damaged
@@ -237,7 +215,7 @@ void HostileChartOpening(benchmark::State& state)
         for (const auto& [name, text, expected] : charts)
         {
             const Opening hostile =
-                QuickestOpening([&](Player& player) { return CacheChart(text, *player.DensestSong()); });
+                QuickestOpening([&](Player& player) { return player.CacheChart(text, *player.DensestSong(), 3000); });
             if ((hostile.Ended == Outcome::Played) != (expected == Outcome::Played))
                 throw std::runtime_error(fmt::format("The chart of {} is {}", name,
                                                      hostile.Ended == Outcome::Played ? "played" : "refused"));

@@ -104,7 +104,7 @@ SongRef Player::MakeSong(int noteCount)
     const SongMusicDataModel chart = EvenChart(noteCount);
     std::vector<float> clicks;
     std::ranges::transform(chart.eventList, std::back_inserter(clicks), &EventNoteData::StartTime);
-    return CacheSong(chart, *GameManager::Instance().Music_GetListSong().front(), EncodeClickTrack(clicks),
+    return CacheSong(ToJson(chart), *GameManager::Instance().Music_GetListSong().front(), EncodeClickTrack(clicks),
                      1000 + noteCount);
 }
 
@@ -146,11 +146,15 @@ SongRef Player::MakeCrowdedSong(float seconds, const SongDataModel& audio, float
     if (accepted->DurationNote != played)
         throw std::runtime_error(
             fmt::format("The crowded chart plays at {} s, not {} s", accepted->DurationNote, played));
-    return CacheSong(chart, audio, ReadSongFile(audio, ".ogg"), 2000);
+    return CacheChart(ToJson(chart), audio, 2000);
 }
 
-SongRef Player::CacheSong(const SongMusicDataModel& chart, const SongDataModel& model, const std::string& audio,
-                          int songID)
+SongRef Player::CacheChart(const std::string& chart, const SongDataModel& audio, int songID)
+{
+    return CacheSong(chart, audio, ReadSongFile(audio, ".ogg"), songID);
+}
+
+SongRef Player::CacheSong(const std::string& chart, const SongDataModel& model, const std::string& audio, int songID)
 {
     SongDataModel song = model;
     song.ID = songID;
@@ -159,7 +163,7 @@ SongRef Player::CacheSong(const SongMusicDataModel& chart, const SongDataModel& 
 
     auto& files = Use<FileSystem>();
     const std::string file = "Music/" + song.SongNameDownload;
-    if (!files.Write(file + ".json", ToJson(chart)) || !files.Write(file + ".ogg", audio))
+    if (!files.Write(file + ".json", chart) || !files.Write(file + ".ogg", audio))
         throw std::runtime_error("Cannot write " + file);
     return std::make_shared<const SongDataModel>(song);
 }

@@ -38,10 +38,13 @@ public:
     // the audio of that song, lying in the download cache.
     Zendrik::SongRef MakeCrowdedSong(float seconds, const Zendrik::SongDataModel& audio, float slot, float played);
 
+    // That chart file, as it is written, with the audio of that song, lying in the download cache.
+    Zendrik::SongRef CacheChart(const std::string& chart, const Zendrik::SongDataModel& audio, int songID);
+
 private:
     // Listed as `model` is, under another name.
-    Zendrik::SongRef CacheSong(const SongMusicDataModel& chart, const Zendrik::SongDataModel& model,
-                               const std::string& audio, int songID);
+    Zendrik::SongRef CacheSong(const std::string& chart, const Zendrik::SongDataModel& model, const std::string& audio,
+                               int songID);
 
     void RunUntil(std::string_view goal, const std::function<bool()>& condition);
 

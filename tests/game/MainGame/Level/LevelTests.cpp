@@ -285,11 +285,8 @@ std::string Walled(std::initializer_list<float> spikes)
 // Ten notes on x 0 every 0.1 s from 1 s on, and a spike on `x` 10 ms after the run starts, before a finger can move.
 std::string SpikedStart(float x)
 {
-    const TF_GameConfig& config = TF_GameConfig::Instance();
     TestChart chart(0.1f);
-    // The road before the first fish, and the first note's length of it, pass at the speed of the road.
-    const float leadIn = (config.FirstRestDistance + 0.1f * config.SizeNoteZ) / (config.SizeNoteZ / 0.1f);
-    chart.Straight(10).Later(1).SpikeAfterStart(x, 0.01f, leadIn);
+    chart.Straight(10).Later(1).SpikeAfterStart(x, 0.01f);
     return ToJson<SongMusicDataModel>(chart);
 }
 
