@@ -7,6 +7,7 @@
 #include "engine/Host/Platform.h"
 #include "engine/Net/Http.h"
 #include "engine/Scene/Application.h"
+#include "engine/Storage/Preferences.h"
 #include "engine/Tasks/Workers.h"
 
 #include <thread>
@@ -67,6 +68,8 @@ void RunHeadlessFrame(double seconds)
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     App().RunFrame(seconds);
     Use<Workers>().WaitUntilIdle();
+    if (auto* preferences = TryUse<Preferences>())
+        preferences->WaitUntilWritten();
 }
 
 double HeadlessClock()

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
 
@@ -60,8 +61,9 @@ Result<> FileSystem::Write(std::string_view path, std::string_view bytes)
     // Numbered, since two threads may be writing the same file.
     const std::string temporary = fmt::format("{}.{}.tmp", path, m_writeCount++);
     const std::size_t slash = path.rfind('/');
+    const std::string_view folder = slash == path.npos ? "" : path.substr(0, slash);
 
-    Result<> step = MakeFolder(slash == path.npos ? "" : path.substr(0, slash));
+    Result<> step = MakeFolder(folder);
     if (step)
         step = Remove(temporary);
     if (step)
@@ -70,6 +72,8 @@ Result<> FileSystem::Write(std::string_view path, std::string_view bytes)
         step = Flush(temporary);
     if (step)
         step = Rename(temporary, path);
+    if (step)
+        step = FlushFolder(folder);
     if (!step)
         (void)Remove(temporary);
     return step;
@@ -104,6 +108,19 @@ Result<> FileSystem::Append(std::string_view path, std::string_view bytes)
 Result<> FileSystem::Flush(std::string_view path)
 {
     return WithOpenFile(Resolve(path), [](std::FILE* file) { return fsync(fileno(file)) == 0; });
+}
+
+Result<> FileSystem::FlushFolder(std::string_view path)
+{
+    const Result<std::string> whole = path.empty() ? m_folder : Resolve(path);
+    if (!whole)
+        return Failure{whole.Error()};
+    const int folder = open(whole->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool isFlushed = folder >= 0 && fsync(folder) == 0;
+    const std::error_code error(isFlushed ? 0 : errno, std::generic_category());
+    if (folder >= 0)
+        close(folder);
+    return Outcome(*whole, error);
 }
 
 Result<> FileSystem::Rename(std::string_view from, std::string_view to)

@@ -18,7 +18,8 @@ public:
 
     const std::string& Folder() const { return m_folder; }
 
-    // Whatever fails, or whenever the process dies, the file is wholly old or wholly new. Makes the folders on the way.
+    // Whatever fails, or whenever the process dies, the file is wholly old or wholly new, and once this has succeeded
+    // not even a power cut brings the old one back. Makes the folders on the way.
     Result<> Write(std::string_view path, std::string_view bytes);
 
     bool Exists(std::string_view path) const;  // a regular file
@@ -28,6 +29,8 @@ public:
     virtual Result<std::string> Read(std::string_view path) const;
     virtual Result<> Append(std::string_view path, std::string_view bytes); // makes the file if need be
     virtual Result<> Flush(std::string_view path);
+    virtual Result<> FlushFolder(
+        std::string_view path); // what it names, such as a file renamed into it; "" is the data folder
     virtual Result<> Rename(std::string_view from, std::string_view to);
     virtual Result<> Remove(std::string_view path);     // succeeds when there is no such file
     virtual Result<> MakeFolder(std::string_view path); // "" is the data folder itself

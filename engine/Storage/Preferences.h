@@ -1,10 +1,14 @@
 // Small whole numbers and texts, kept from launch to launch. A service.
-// Changes are written by Save, when the application is paused, and when it quits.
+// The changes of a moment are gathered for MIN_TIME_SAVE real seconds and then written by a thread of the store's
+// own, in order, so that no frame waits for the disk: a change is on disk well within half a second, whatever covers
+// or holds the game. Going to the background hands the changes on at once, and the end of the store waits for them.
 #pragma once
 
 #include "engine/Core/Services.h"
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine
@@ -15,10 +19,11 @@ class Preferences final : public System
 {
 public:
     static constexpr const char* FILE_NAME = "preferences.json";
+    static constexpr double MIN_TIME_SAVE = 0.2; // real seconds, as the profile gathers its own changes
 
     // A file that is missing or cannot be read is an empty store.
     explicit Preferences(FileSystem& files);
-    ~Preferences() override { Save(); }
+    ~Preferences() override;
 
     // A key holds one value; asked for the other kind, it gives the fallback.
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -28,8 +33,13 @@ public:
 
     void DeleteKey(std::string_view key);
 
+    // Hands the changes to the writer now rather than at the end of the moment, and returns without waiting for it.
     // A write that fails is logged, and tried again at the next occasion.
     void Save();
+
+    // Blocks until all that has been handed to the writer is on disk or has failed: for a clock that must not run
+    // ahead of the writes.
+    void WaitUntilWritten();
 
     struct Values
     {
@@ -40,10 +50,14 @@ public:
     };
 
 private:
-    void OnApplicationPause(bool) override { Save(); }
+    struct Writer;
 
-    FileSystem& m_files;
+    void EndStep() override;
+    void OnApplicationPause(bool) override { Save(); }
+    void Changed();
+
     Values m_values;
-    Values m_saved;
+    std::optional<double> m_changedAt; // the real time of the oldest change not yet handed on
+    std::unique_ptr<Writer> m_writer;
 };
 } // namespace Engine

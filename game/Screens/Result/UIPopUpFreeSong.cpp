@@ -62,8 +62,10 @@ void UIPopUpFreeSong::SetUp(QP_ResultController& resultController, const SongRef
     const bool isEarned = m_timeWatchAd >= ADS_PER_SONG;
     if (isEarned)
     {
+        // The song is the player's on disk before the count starts again: a game closed between the two writes gives
+        // the song again at the next ad break, rather than having taken it away.
         ProfileManager::Instance().UnlockSong(*song);
-        ProfileManager::Instance().SaveLocalUserData(true);
+        ProfileManager::Instance().WriteNow();
         m_resultController->UpdateListSong(song);
     }
     preferences.SetInt(ZKPlayerPrefsDefine::COUNT_VIEW_INTERSTITIAL, isEarned ? 0 : m_timeWatchAd);

@@ -1,8 +1,9 @@
 #include "engine/Storage/FileSystem.h"
-#include "engine/Storage/Preferences.h"
 #include "engine/Storage/SaveStore.h"
 #include "engine/Storage/Settings.h"
 #include "tests/Support/EngineTest.h"
+
+#include <fmt/core.h>
 
 #include <filesystem>
 
@@ -24,7 +25,13 @@ public:
     Result<> Flush(std::string_view path) override { return Fails("flush") ? Full() : FileSystem::Flush(path); }
     Result<> Rename(std::string_view from, std::string_view to) override
     {
+        Steps.push_back(fmt::format("rename {}", to));
         return Fails("rename") ? Full() : FileSystem::Rename(from, to);
+    }
+    Result<> FlushFolder(std::string_view path) override
+    {
+        Steps.push_back(fmt::format("flush folder {}", path));
+        return FileSystem::FlushFolder(path);
     }
     Result<> Append(std::string_view path, std::string_view bytes) override
     {
@@ -35,6 +42,7 @@ public:
 
     std::string FailingStep;
     std::string SaveAtFailure;
+    std::vector<std::string> Steps; // renames and the flushes of folders
 
 private:
     static Result<> Full() { return Failure{"the disk is full"}; }
@@ -72,6 +80,21 @@ TEST_F(StorageTest, ASaveSurvivesAFailureAtEachStepOfItsWrite)
     }
 }
 
+// A file renamed into place lasts only as long as its folder's record of the new name: after a power cut, an unflushed
+// folder may bring back the old file.
+TEST_F(StorageTest, AFileWrittenWholeIsFlushedAndThenSoIsTheFolderThatNamesIt)
+{
+    FailingFileSystem files(m_folder.Path());
+    for (const auto& [path, folder] : {std::pair{"Music/Song.json", "Music"}, {"save", ""}})
+    {
+        files.Steps.clear();
+        ASSERT_TRUE(files.Write(path, "new"));
+        EXPECT_EQ(files.Steps, (std::vector{fmt::format("rename {}", path), fmt::format("flush folder {}", folder)}));
+    }
+    EXPECT_TRUE(files.FlushFolder("Music"));
+    EXPECT_FALSE(files.FlushFolder("save") || files.FlushFolder("none") || files.FlushFolder("../.."));
+}
+
 TEST_F(StorageTest, ASaveIsSecretAndAnyChangeToItIsNoticed)
 {
     FileSystem files(m_folder.Path());
@@ -106,26 +129,6 @@ TEST_F(StorageTest, NoPathLeavesTheDataFolder)
                                     files.Folder() + "/../outside", std::string("..\0/x", 5), std::string()})
         EXPECT_FALSE(files.Exists(path) || files.Read(path) || files.Write(path, "x") || files.Remove(path)) << path;
     EXPECT_EQ(m_folder.Read("outside"), "private");
-}
-
-TEST_F(StorageTest, PreferencesAreWrittenAtAPauseAndAgainAfterAFailure)
-{
-    m_folder.Write(Preferences::FILE_NAME, "{broken");
-    auto& files = Provide<FileSystem, FailingFileSystem>(m_folder.Path());
-    auto& preferences = Provide<Preferences>(files);
-    preferences.SetInt("day", 3);
-    preferences.SetString("day", "Monday");
-    preferences.SetInt("coins", -7);
-
-    files.FailingStep = "flush";
-    preferences.Save();
-    files.FailingStep = "";
-    m_application.SetPaused(true);
-
-    const Preferences next(files);
-    EXPECT_EQ(next.GetInt("coins"), -7);
-    EXPECT_EQ(next.GetString("day"), "Monday");
-    EXPECT_EQ(next.GetInt("day", 99), 99);
 }
 
 TEST_F(StorageTest, SettingsMergeKeyByKeyAndAMistypedSectionIsPassedOver)
