@@ -19,7 +19,9 @@ class Preferences final : public System
 {
 public:
     static constexpr const char* FILE_NAME = "preferences.json";
-    static constexpr double MIN_TIME_SAVE = 0.2; // real seconds, as the profile gathers its own changes
+    // Real seconds. No more than the save of any other file waits: a change that marks a credit kept in another file
+    // must follow a write of that file, not race its wait.
+    static constexpr double MIN_TIME_SAVE = 0.1;
 
     // A file that is missing or cannot be read is an empty store.
     explicit Preferences(FileSystem& files);

@@ -64,14 +64,6 @@ protected:
     }
 
     // Each step in turn, until one fails.
-    static testing::AssertionResult InTurn(std::initializer_list<std::function<testing::AssertionResult()>> steps)
-    {
-        for (const auto& step : steps)
-            if (testing::AssertionResult done = step(); !done)
-                return done;
-        return testing::AssertionSuccess();
-    }
-
     // Once the coins that an ad gave have been counted in.
     int CoinsAfterAWhile()
     {

@@ -3,8 +3,9 @@
 #include "game/Screens/DailyReward/DailyRewardController.h"
 #include "game/Screens/DailyReward/UI_PopUp_DailyReward.h"
 #include "game/Screens/Home/HomeUIManager.h"
-#include "tests/Support/KilledProcess.h"
 #include "tests/Support/ManagersJourney.h"
+
+#include <gmock/gmock.h>
 
 using namespace Zendrik;
 using namespace Zendrik::DailyReward;
@@ -35,6 +36,26 @@ protected:
     {
         ASSERT_TRUE(Press("OnButtonDefaultClaim"));
         ASSERT_TRUE(RunUntil([this] { return !IsShown(CALENDAR); }, 2));
+    }
+
+    void ClaimAsTheGameIsKilled(int multiplier)
+    {
+        const int coins = Profile().Coin(), claimed = coins + multiplier * Pack(0).amount;
+        KillAfterEachWrite(
+            [&] {
+                return InTurn({[&] { return BootAt("2027-01-05T10:00:00"), Shows(CALENDAR); },
+                               [&] { return Press(multiplier == 1 ? "OnButtonDefaultClaim" : "OnButtonAdsClaim"); },
+                               [&] { return multiplier == 1 ? testing::AssertionSuccess() : WatchAd(); },
+                               [&] { return RunUntil([this] { return !IsShown(CALENDAR); }, 2); },
+                               [&] { return Game().Step(1), testing::AssertionSuccess(); }});
+            },
+            [&] {
+                const bool isOffered = IsOfferedAt("2027-01-05T10:01:00");
+                EXPECT_THAT(Profile().Coin(), testing::AnyOf(coins, claimed));
+                EXPECT_TRUE(isOffered || Profile().Coin() == claimed) << "the claim was counted, and the pack lost";
+            });
+        EXPECT_FALSE(IsOfferedAt("2027-01-05T10:02:00")) << "after the whole flow";
+        EXPECT_EQ(Profile().Coin(), claimed);
     }
 
     static RewardItem Pack(int index) { return DailyRewardDatabase::Packaged().AllPacks().at(index).reward; }
@@ -69,27 +90,16 @@ TEST_F(DailyRewardJourney, EachCalendarDayGivesTheNextPackAndMissedDaysCostNothi
     EXPECT_TRUE(Profile().IsUnlockedCat(*Tunefurs::CatShopDatabase::Instance().GetCat(Pack(2).amount)));
 }
 
-// The day's pack is marked as claimed on a file of its own: a player who closes the game as the claim is made either
-// has the pack or may claim it again.
-TEST_F(DailyRewardJourney, APackClaimedJustBeforeAKillIsKeptOrStillOffered)
+// The day's pack is marked as claimed on a file of its own, once the pack is the player's on disk: a game closed at
+// any moment of the claim has the pack, or may claim it again.
+TEST_F(DailyRewardJourney, APackClaimedAsTheGameIsKilledIsKeptOrStillOffered)
 {
-    ASSERT_TRUE(IsOfferedAt("2027-01-05T10:00:00"));
-    const int coins = Profile().Coin(), claimed = coins + Pack(0).amount;
-    Quit();
-    const Engine::Result<std::string> killed = RunThenKill([&]() -> Engine::Result<std::string> {
-        BootAt("2027-01-05T10:01:00");
-        if (!Shows(CALENDAR) || !Press("OnButtonDefaultClaim"))
-            return Engine::Failure{"the pack was never claimed"};
-        Game().StepFrame();
-        return std::to_string(Profile().Coin());
-    });
-    ASSERT_TRUE(killed) << killed.Error();
-    ASSERT_EQ(*killed, std::to_string(claimed));
+    ClaimAsTheGameIsKilled(1);
+}
 
-    if (!IsOfferedAt("2027-01-05T10:02:00"))
-    {
-        EXPECT_EQ(Profile().Coin(), claimed);
-    }
+TEST_F(DailyRewardJourney, APackDoubledByAnAdAsTheGameIsKilledIsKeptOrStillOffered)
+{
+    ClaimAsTheGameIsKilled(2);
 }
 
 TEST_F(DailyRewardJourney, ACatWonAtHomeTakesItsPlaceInTheRoomAtOnce)

@@ -1,4 +1,4 @@
-// The result screen, opened on a run's record so that no song has to be played for it.
+// The result screen, opened on a run's record so that no song has to be played for it (EndRun).
 #include "engine/Storage/Preferences.h"
 #include "framework/GameData/ZKPlayerPrefsDefine.h"
 #include "framework/Manager/GameManager.h"
@@ -7,9 +7,12 @@
 #include "game/Data/CatShopDatabase.h"
 #include "game/MainGame/Run/TF_GamePlay.h"
 #include "game/Screens/Result/QP_ResultController.h"
+#include "game/Screens/Result/UIPopUpFreeSong.h"
 #include "game/Screens/Shop/UIPopUpNewCharacter.h"
 #include "services/Ads/Local/LocalAdNetwork.h"
 #include "tests/Support/PlayerJourney.h"
+
+#include <gmock/gmock.h>
 
 using namespace Zendrik;
 using Tunefurs::TF_GamePlay;
@@ -35,19 +38,6 @@ protected:
     static int DailySong() { return GameManager::Instance().Music_GetRandomDailySong(); }
     static int FirstLockedSong() { return DailySong() == 4 ? 5 : 4; }
     static QP_ResultController& Controller() { return *Use<Scenes>().Find<QP_ResultController>(); }
-
-    void EndRun(int stars, int score = 90, int perfect = 4, int coins = 0)
-    {
-        auto& game = GameManager::Instance();
-        game.CurrentSong = game.CurrentSong ? game.CurrentSong : game.GetSongData(1);
-        game.Song_CurrentStar = stars;
-        TF_GamePlay::SumScore = score;
-        TF_GamePlay::SumPerfect = perfect;
-        TF_GamePlay::MaxPerfectNote = 50;
-        TF_GamePlay::Coin = coins;
-        Use<Scenes>().Open(SceneID::GameResult);
-        Game().StepFrame();
-    }
 };
 
 TEST_F(ResultScreen, BanksTheRunAndMarksOnlyARealRecord)
@@ -146,6 +136,54 @@ TEST_F(ResultScreen, EveryThirdInterstitialUnlocksASongEvenAcrossLaunches)
         EXPECT_EQ(Owns(prize), closed == 3) << closed;
     }
     EXPECT_EQ(Use<Preferences>().GetInt(ZKPlayerPrefsDefine::COUNT_VIEW_INTERSTITIAL, -1), 0);
+}
+
+// The song that every third ad break gives is the player's on disk before the count of ad breaks starts again, and the
+// song that three stars give is written with the result: a game closed at any moment keeps the song or offers it again.
+TEST_F(ResultScreen, ASongEarnedByAnAdBreakAsTheGameIsKilledIsKeptOrOfferedAgain)
+{
+    constexpr int BEFORE_THE_LAST = Tunefurs::UI::UIPopUpFreeSong::ADS_PER_SONG - 1;
+    ASSERT_TRUE(LaunchAs(Veteran(), EAGER_INTERSTITIALS));
+    Stored().SetInt(ZKPlayerPrefsDefine::COUNT_VIEW_INTERSTITIAL, BEFORE_THE_LAST);
+    KillAfterEachWrite(
+        [&] {
+            return InTurn({[&] { return Relaunch(EAGER_INTERSTITIALS); },
+                           [&] { return EndRun(1), WatchAd("interstitial"); },
+                           [&] { return Shows("UI_PopUp_FreeSong"); },
+                           [&] { return Game().Step(1), testing::AssertionSuccess(); }});
+        },
+        [&] {
+            ASSERT_TRUE(Relaunch(EAGER_INTERSTITIALS));
+            const int count = Stored().GetInt(ZKPlayerPrefsDefine::COUNT_VIEW_INTERSTITIAL);
+            EXPECT_THAT(count, testing::AnyOf(0, BEFORE_THE_LAST));
+            EXPECT_TRUE(count > 0 || !UserData().ListSongOwned.empty())
+                << "the count began again, and the song was lost";
+        });
+    ASSERT_TRUE(Relaunch(EAGER_INTERSTITIALS));
+    EXPECT_EQ(UserData().ListSongOwned.size(), 1u) << "after the whole flow";
+}
+
+TEST_F(ResultScreen, AThreeStarResultAsTheGameIsKilledIsKeptWithItsSongOrNotAtAll)
+{
+    ASSERT_TRUE(LaunchAs(Veteran()));
+    const int coins = UserData().Coin;
+    KillAfterEachWrite(
+        [&] {
+            return InTurn({[&] { return Relaunch(); },
+                           [&] {
+                               Manager().CurrentSong = Manager().GetSongData(1);
+                               return EndRun(3, 90, 4, 7), Shows("UI_PopUp_NewSong");
+                           },
+                           [&] { return Game().Step(1), testing::AssertionSuccess(); }});
+        },
+        [&] {
+            ASSERT_TRUE(Relaunch());
+            const bool isBanked = Profile().Music_GetStarTaked(1) == QP_ResultController::FULL_STARS;
+            EXPECT_EQ(UserData().Coin, isBanked ? coins + 7 : coins);
+            EXPECT_EQ(UserData().ListSongOwned.size(), isBanked ? 1u : 0u);
+        });
+    ASSERT_TRUE(Relaunch());
+    EXPECT_EQ(UserData().ListSongOwned.size(), 1u) << "after the whole flow";
 }
 
 TEST_F(ResultScreen, ButtonsWaitForAnInterstitialButNotForOneThatFails)

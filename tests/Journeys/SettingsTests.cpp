@@ -8,6 +8,8 @@
 #include "game/Screens/Settings/UI_PopUp_Setting.h"
 #include "tests/Support/ManagersJourney.h"
 
+#include <gmock/gmock.h>
+
 using namespace Zendrik;
 using namespace Zendrik::Tunefurs;
 
@@ -45,16 +47,34 @@ protected:
     {
         return {Profile().UserData.IsMusicOn, SoundManager::Instance().IsSoundOn(), Manager().IsVibration()};
     }
+
+    // From the top down.
+    std::vector<Vec2> Switches()
+    {
+        std::vector<Vec2> switches;
+        for (const ReachableButton& button : Game().Buttons())
+            if (button.Name == "OnButtonToggle")
+                switches.insert(switches.begin(), button.Position);
+        return switches;
+    }
+
+    testing::AssertionResult TurnAll()
+    {
+        const std::vector<Vec2> switches = Switches();
+        for (const Vec2 place : switches)
+        {
+            Game().Tap(place);
+            Game().Step(0.3);
+        }
+        return testing::AssertionResult(switches.size() == 3) << switches.size() << " switches";
+    }
 };
 
 TEST_F(SettingsJourney, EachSwitchChangesItsOwnSettingAndAllOutliveARelaunch)
 {
     OpenSettings();
     std::vector<bool> expected = SwitchesInForce();
-    std::vector<Vec2> switches;
-    for (const ReachableButton& button : Game().Buttons())
-        if (button.Name == "OnButtonToggle")
-            switches.insert(switches.begin(), button.Position);
+    const std::vector<Vec2> switches = Switches();
     ASSERT_EQ(switches.size(), 3u);
 
     for (std::size_t i = 0; i < switches.size(); ++i)
@@ -69,6 +89,34 @@ TEST_F(SettingsJourney, EachSwitchChangesItsOwnSettingAndAllOutliveARelaunch)
     OpenSettings();
     EXPECT_EQ(SwitchesInForce(), expected);
     EXPECT_EQ(SwitchesShown(), expected);
+}
+
+// Music is kept in the profile, sound and vibration in the preferences: a game closed at any moment keeps each switch
+// as it was or as it was turned, and the player who turns them and leaves at once finds them turned.
+TEST_F(SettingsJourney, SwitchesTurnedAsTheGameIsKilledAreEachAsTheyWereOrAsTurned)
+{
+    GoHome();
+    const std::vector<bool> before = SwitchesInForce();
+    std::vector<bool> turned = before;
+    turned.flip();
+    KillAfterEachWrite(
+        [&] {
+            return InTurn({[&] { return Boot(), Press("OnButtonPlay", 1); }, [&] { return Reaches("MainGame"); },
+                           [&] { return Press("OnButtonSetting"); }, [&] { return Game().Step(0.5), TurnAll(); },
+                           [&] {
+                               Game().Background();
+                               Game().Hitch(1);
+                               Game().Foreground();
+                               return testing::AssertionResult(SwitchesInForce() == turned);
+                           }});
+        },
+        [&] {
+            Boot();
+            for (std::size_t i = 0; i < before.size(); ++i)
+                EXPECT_THAT(SwitchesInForce()[i], testing::AnyOf(before[i], turned[i])) << i;
+        });
+    Boot();
+    EXPECT_EQ(SwitchesInForce(), turned) << "after the whole flow";
 }
 
 TEST_F(SettingsJourney, TheLinksAndTheRateButtonLeadOnAndClosingGivesTheMenuBack)

@@ -153,6 +153,44 @@ TEST_F(Shop, CountsAdsForACatAcrossLaunchesAndUnlocksItWithTheLast)
     EXPECT_EQ(UserData().ListCatIDUnlocked, std::vector{cat.ID});
 }
 
+// A game closed at any moment of a sale has the cat and has paid for it, or has neither.
+TEST_F(Shop, ACatBoughtAsTheGameIsKilledIsPaidForAndKeptOrStillForSale)
+{
+    const CatShopModel cat = CatPriced(PriceType::VIP);
+    const int coins = UserData().Coin = 2 * cat.Price.Value;
+    KillAfterEachWrite(
+        [&] {
+            return InTurn({[&] { return Relaunch(); }, [&] { return Pick(1); }, [&] { return Open(); },
+                           [&] { return Browse(cat.ID); }, [&] { return Press("OnButtonBuyCoin"); },
+                           [&] { return Game().Step(1), AssertionResult(!FindButton("OnButtonBuyCoin")); }});
+        },
+        [&] {
+            ASSERT_TRUE(Relaunch());
+            const bool isBought = UserData().Coin == coins - cat.Price.Value;
+            EXPECT_TRUE(isBought || UserData().Coin == coins) << UserData().Coin << " coins";
+            EXPECT_EQ(UserData().ListCatIDUnlocked, isBought ? std::vector{cat.ID} : std::vector<int>());
+        });
+}
+
+// Each ad counts on disk as the ad closes, and the last one unlocks the cat with the count.
+TEST_F(Shop, ACatsLastAdAsTheGameIsKilledUnlocksItOrIsStillToBeWatched)
+{
+    const CatShopModel cat = CatPriced(PriceType::Ads, 2);
+    UserData().ListCountAdsUnlockCat = {{cat.ID, cat.Price.Value - 1}};
+    KillAfterEachWrite(
+        [&] {
+            return InTurn({[&] { return Relaunch(); }, [&] { return Pick(1); }, [&] { return Open(); },
+                           [&] { return Browse(cat.ID); }, [&] { return Press("OnButtonWatchAds"); },
+                           [&] { return WatchAd(); }, [&] { return Game().Step(1), testing::AssertionSuccess(); }});
+        },
+        [&] {
+            ASSERT_TRUE(Relaunch());
+            const bool isUnlocked = UserData().ListCatIDUnlocked == std::vector{cat.ID};
+            EXPECT_TRUE(isUnlocked || Profile().GetCountAdsUnlockCat(cat.ID) == cat.Price.Value - 1);
+            EXPECT_EQ(UserData().CurrentCatID, isUnlocked ? cat.ID : 0);
+        });
+}
+
 TEST_F(Shop, TriesCatsOnAndLeavesTheOneInUse)
 {
     const int owned = CatPriced(PriceType::VIP).ID;

@@ -54,6 +54,14 @@ AssertionResult Journey::ShowsAd(std::string_view kind, double seconds)
     return RunUntil([&] { return Game().Ad() == kind; }, seconds);
 }
 
+AssertionResult Journey::InTurn(std::initializer_list<Step> steps)
+{
+    for (const Step& step : steps)
+        if (AssertionResult done = step(); !done)
+            return done;
+    return testing::AssertionSuccess();
+}
+
 AssertionResult Journey::Press(std::string_view handler, std::optional<int> song)
 {
     constexpr float STILL = 2; // pixels a frame

@@ -26,11 +26,22 @@ protected:
     [[nodiscard]] testing::AssertionResult Offers(std::string_view handler, double seconds = 15);
     [[nodiscard]] testing::AssertionResult ShowsAd(std::string_view kind, double seconds = 15);
 
+    // Stops at the first step that fails.
+    using Step = std::function<testing::AssertionResult()>;
+    [[nodiscard]] static testing::AssertionResult InTurn(std::initializer_list<Step> steps);
+
     // Waits for the button of that handler to be within reach and to stand still, and taps it.
     [[nodiscard]] testing::AssertionResult Press(std::string_view handler, std::optional<int> song = {});
 
     // Waits for a full-screen ad of that kind, and closes it once it has run to its end.
     [[nodiscard]] testing::AssertionResult WatchAd(std::string_view kind = "rewarded");
+
+    // For a flow that writes more than one file, from what is in the data folder now. It is run once whole, to number
+    // the files that it writes; then, for each write in turn, once more from the same start, and the process is ended
+    // with SIGKILL just after that write has landed. Each time, `check` launches the game on what is left and looks.
+    // The flow launches the game itself. A kill between two writes of one change leaves what a kill after the first
+    // leaves, so these are all the states that a kill can leave.
+    void KillAfterEachWrite(const Step& flow, const std::function<void()>& check);
 
     std::optional<Engine::Vec2> FindButton(std::string_view handler, std::optional<int> song = {});
     bool IsShown(std::string_view popUp);

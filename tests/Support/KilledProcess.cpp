@@ -1,6 +1,7 @@
 #include "tests/Support/KilledProcess.h"
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -17,7 +18,7 @@ struct Report
 };
 } // namespace
 
-Engine::Result<std::string> RunThenKill(const std::function<Engine::Result<std::string>()>& part)
+Engine::Result<std::optional<std::string>> RunUntilKilled(const KilledPart& part)
 {
     void* shared = mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED)
@@ -36,10 +37,11 @@ Engine::Result<std::string> RunThenKill(const std::function<Engine::Result<std::
             pause();
     }
 
+    int status = 0;
     bool hasEnded = false;
     while (!report.IsReady && !hasEnded)
     {
-        hasEnded = waitpid(child, nullptr, WNOHANG) != 0;
+        hasEnded = waitpid(child, &status, WNOHANG) != 0;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (!hasEnded)
@@ -51,8 +53,22 @@ Engine::Result<std::string> RunThenKill(const std::function<Engine::Result<std::
     const bool isReady = report.IsReady, isSuccess = report.IsSuccess;
     munmap(shared, sizeof(Report));
     if (!isReady)
+    {
+        if (hasEnded && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            return std::optional<std::string>();
         return Engine::Failure{"the child ended by itself"};
+    }
     if (!isSuccess)
         return Engine::Failure{text};
-    return text;
+    return std::optional(text);
+}
+
+Engine::Result<std::string> RunThenKill(const KilledPart& part)
+{
+    const Engine::Result<std::optional<std::string>> outcome = RunUntilKilled(part);
+    if (!outcome)
+        return Engine::Failure{outcome.Error()};
+    if (!*outcome)
+        return Engine::Failure{"the child ended by itself"};
+    return **outcome;
 }

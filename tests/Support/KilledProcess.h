@@ -6,8 +6,15 @@
 #include "engine/Core/Result.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+
+using KilledPart = std::function<Engine::Result<std::string>()>;
 
 // Runs `part` in a child process and kills the child once `part` has returned, but not before. What `part` returned
 // comes back, as a text of up to 64 KiB; so does a child that ended by itself, as a failure.
-Engine::Result<std::string> RunThenKill(const std::function<Engine::Result<std::string>()>& part);
+Engine::Result<std::string> RunThenKill(const KilledPart& part);
+
+// The same, but the child may also end itself with SIGKILL before `part` returns, as a test's file system does at the
+// moment that it is told to: then nothing comes back. A child that ends in any other way is a failure.
+Engine::Result<std::optional<std::string>> RunUntilKilled(const KilledPart& part);

@@ -1,6 +1,8 @@
 #include "tests/Support/PlayerJourney.h"
 
 #include "engine/Core/Screen.h"
+#include "framework/Manager/SceneID.h"
+#include "game/MainGame/Run/TF_GamePlay.h"
 
 using testing::AssertionResult;
 using namespace Zendrik;
@@ -93,4 +95,18 @@ AssertionResult PlayerJourney::PlayThrough()
     Game().Steer(false);
     Game().StepFrame();
     return finished;
+}
+
+void PlayerJourney::EndRun(int stars, int score, int perfect, int coins)
+{
+    using Zendrik::Tunefurs::TF_GamePlay;
+    auto& game = GameManager::Instance();
+    game.CurrentSong = game.CurrentSong ? game.CurrentSong : game.GetSongData(1);
+    game.Song_CurrentStar = stars;
+    TF_GamePlay::SumScore = score;
+    TF_GamePlay::SumPerfect = perfect;
+    TF_GamePlay::MaxPerfectNote = 50;
+    TF_GamePlay::Coin = coins;
+    Use<Scenes>().Open(SceneID::GameResult);
+    Game().StepFrame();
 }

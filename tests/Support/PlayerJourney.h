@@ -34,6 +34,9 @@ protected:
     // From a song list to that song's pre-game menu.
     [[nodiscard]] testing::AssertionResult Pick(int songID);
 
+    // Opens the result of a run of the current song, or of song 1, on that record: as if it had been played.
+    void EndRun(int stars, int score = 90, int perfect = 4, int coins = 0);
+
     // From the pre-game menu to the result, without a miss.
     [[nodiscard]] testing::AssertionResult PlayThrough();
 };

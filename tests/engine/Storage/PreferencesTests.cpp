@@ -111,12 +111,12 @@ TEST_F(PreferencesTest, AChangeIsOnDiskWithinHalfASecondOfRealTimeWhateverHoldsT
         Time::SetScale(test.Scale);
         Time::SetHeld(test.IsHeld);
         const std::size_t writesBefore = m_disk.Writes().size();
-        for (const char* key : {"first", "second", "third"}) // over a tenth of a second
+        for (const char* key : {"first", "second", "third"}) // over less than the time that gathers them
         {
             m_preferences.SetInt(key, round);
-            RunSeconds(0.05);
+            RunSeconds(0.03);
         }
-        RunSeconds(0.5 - 0.15);
+        RunSeconds(0.5 - 0.09);
         m_preferences.WaitUntilWritten();
 
         for (const char* key : {"first", "second", "third"})
