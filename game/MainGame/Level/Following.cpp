@@ -6,10 +6,10 @@
 #include "game/MainGame/Level/TF_GameConfig.h"
 #include "game/MainGame/Run/Contacts.h"
 
+#include <boost/container/small_vector.hpp>
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -49,63 +49,14 @@ struct Span
 
 // Spans, held within the list itself while they are few, as they are but on a road crowded with spikes: a set of places
 // is copied and narrowed many times for each question that the steering finger asks in a frame.
-class SpanList
-{
-public:
-    SpanList() = default;
-    explicit SpanList(Span span) { push_back(span); }
-
-    Span* begin() { return IsInline() ? m_inline.data() : m_heap.data(); }
-    Span* end() { return begin() + m_size; }
-    const Span* begin() const { return IsInline() ? m_inline.data() : m_heap.data(); }
-    const Span* end() const { return begin() + m_size; }
-    std::size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
-    Span& operator[](std::size_t at) { return begin()[at]; }
-
-    void push_back(Span span) { insert(m_size, span); }
-    void insert(std::size_t at, Span span)
-    {
-        if (IsInline() && m_size == INLINE)
-            m_heap.assign(m_inline.begin(), m_inline.end());
-        if (!IsInline())
-            m_heap.insert(m_heap.begin() + static_cast<std::ptrdiff_t>(at), span);
-        else
-        {
-            std::copy_backward(begin() + at, end(), end() + 1);
-            m_inline[at] = span;
-        }
-        ++m_size;
-    }
-    void erase(std::size_t at)
-    {
-        std::copy(begin() + at + 1, end(), begin() + at);
-        resize(m_size - 1);
-    }
-    // No longer than it is.
-    void resize(std::size_t size)
-    {
-        if (!IsInline())
-            m_heap.resize(size);
-        m_size = size;
-    }
-
-private:
-    static constexpr std::size_t INLINE = 8;
-
-    bool IsInline() const { return m_heap.empty(); }
-
-    std::array<Span, INLINE> m_inline{};
-    std::vector<Span> m_heap; // all of them, once they outgrow the list
-    std::size_t m_size = 0;
-};
+using SpanList = boost::container::small_vector<Span, 8>;
 
 // The places where the cat can be: spans apart from one another, in ascending order.
 class Places
 {
 public:
     Places() = default;
-    explicit Places(Span span) : m_spans(span) {}
+    explicit Places(Span span) : m_spans{span} {}
 
     bool IsEmpty() const { return m_spans.empty(); }
 
@@ -114,8 +65,7 @@ public:
         for (Span& span : m_spans)
             span = {std::max(span.Low, within.Low), std::min(span.High, within.High)};
         const auto isEmpty = [](Span span) { return !(span.Low <= span.High); };
-        m_spans.resize(
-            static_cast<std::size_t>(std::remove_if(m_spans.begin(), m_spans.end(), isEmpty) - m_spans.begin()));
+        m_spans.erase(std::remove_if(m_spans.begin(), m_spans.end(), isEmpty), m_spans.end());
     }
 
     // Everything within the span, its ends too.
@@ -133,12 +83,12 @@ public:
             if (isLeftKept && isRightKept)
             {
                 m_spans[i] = left;
-                m_spans.insert(++i, right);
+                m_spans.insert(m_spans.begin() + static_cast<std::ptrdiff_t>(++i), right);
             }
             else if (isLeftKept || isRightKept)
                 m_spans[i] = isLeftKept ? left : right;
             else
-                m_spans.erase(i--);
+                m_spans.erase(m_spans.begin() + static_cast<std::ptrdiff_t>(i--));
         }
     }
 
