@@ -4,6 +4,7 @@
 #include "framework/Ads/AdsManager.h"
 #include "framework/GameConfig/SaveSettings.h"
 #include "framework/GameConfig/ZKGameConfig.h"
+#include "framework/GameData/ZKPlayerPrefsDefine.h"
 #include "services/Ads/Local/LocalAdNetwork.h"
 #include "tests/Support/KilledProcess.h"
 #include "tests/Support/PlayerJourney.h"
@@ -64,6 +65,38 @@ protected:
     }
 
     // Each step in turn, until one fails.
+    // On a data folder of its own: `part` in a process that is then killed, and `look` after a launch on what is left,
+    // given what `part` returned.
+    void KillThenLook(const KilledPart& part, const std::function<void(const std::string&)>& look)
+    {
+        Quit();
+        const TemporaryFolder folder;
+        m_options.DataFolder = folder.Path();
+        const Result<std::string> killed = RunThenKill(part);
+        ASSERT_TRUE(killed) << killed.Error();
+        Boot();
+        look(*killed);
+        Quit(); // before its folder goes
+        m_options.DataFolder = m_data.Path();
+    }
+
+    // In a song's pre-game menu, through the settings.
+    testing::AssertionResult TurnOffSoundAndVibration()
+    {
+        return InTurn({[&] { return Press("OnButtonSetting"); },
+                       [&] {
+                           Game().Step(0.5);
+                           const std::vector<Vec2> switches = Switches();
+                           for (std::size_t below = 1; below < switches.size(); ++below)
+                           {
+                               Game().Tap(switches[below]);
+                               Game().Step(0.3);
+                           }
+                           return testing::AssertionResult(switches.size() == 3) << switches.size() << " switches";
+                       },
+                       [&] { return Press("OnButtonClose"); }});
+    }
+
     // Once the coins that an ad gave have been counted in.
     int CoinsAfterAWhile()
     {
@@ -277,6 +310,60 @@ TEST_F(AdsJourney, TheGameIsPlayableWhenTheSdkFailsToStart)
     Game().Steer(true);
     EXPECT_TRUE(RunUntil([&] { return !Game().Notes().empty(); }));
 }
+// A switch or a count that the player sees is on disk half a second after it changes, in the foreground too.
+TEST_F(AdsJourney, TheSwitchesAndTheFreeSongsCountOutliveARealKillHalfASecondAfterTheyChange)
+{
+    const struct
+    {
+        const char* Name;
+        Step Change; // ends in the frame of the change
+        std::vector<std::pair<const char*, int>> Stored;
+    } rows[] = {
+        {"sound and vibration turned off",
+         [&] {
+             return InTurn({[&] { return LaunchAs(ReturningPlayer()); }, [&] { return Relaunch(); },
+                            [&] { return Pick(1); }, [&] { return Press("OnButtonSetting"); },
+                            [&] {
+                                Game().Step(0.5);
+                                const std::vector<Vec2> switches = Switches();
+                                if (switches.size() != 3)
+                                    return testing::AssertionFailure() << switches.size() << " switches";
+                                Game().Tap(switches[1]);
+                                Game().Tap(switches[2]);
+                                return testing::AssertionSuccess();
+                            }});
+         },
+         {{ZKPlayerPrefsDefine::SOUND_STATUS, 0}, {ZKPlayerPrefsDefine::VIBRATION_STATUS, 0}}},
+        {"a result's interstitial closed, which counts towards a free song",
+         [&] {
+             return InTurn({[&] { return LaunchAs(ReturningPlayer(), EAGER_INTERSTITIALS); },
+                            [&] { return Relaunch(EAGER_INTERSTITIALS); },
+                            [&] { return EndRun(1), WatchAd("interstitial"); },
+                            [&] { return Shows("UI_PopUp_FreeSong"); }});
+         },
+         {{ZKPlayerPrefsDefine::COUNT_VIEW_INTERSTITIAL, 1}}},
+    };
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.Name);
+        KillThenLook(
+            [&]() -> Result<std::string> {
+                if (const testing::AssertionResult changed = row.Change(); !changed)
+                    return Failure{changed.message()};
+                for (const auto& [key, value] : row.Stored)
+                    if (Stored().GetInt(key, -1) != value)
+                        return Failure{fmt::format("{} is {} in the game", key, Stored().GetInt(key, -1))};
+                Game().Step(0.5);
+                return std::string();
+            },
+            [&](const std::string&) {
+                for (const auto& [key, value] : row.Stored)
+                    EXPECT_EQ(Stored().GetInt(key, -1), value) << key;
+            });
+    }
+}
+
 // What the game has shown as the player's is on disk within half a second, though a full-screen ad holds the game's
 // time: a player may close the game from under the ad.
 TEST_F(AdsJourney, WhatWasCreditedBeforeAFullScreenAdOutlivesAKillUnderIt)
@@ -284,20 +371,25 @@ TEST_F(AdsJourney, WhatWasCreditedBeforeAFullScreenAdOutlivesAKillUnderIt)
     static constexpr double SAVED_WITHIN = 0.5; // seconds after the credit
     static constexpr int ODE_TO_JOY = 1;
     static constexpr int LOCKED_SONG = 4;
+    static constexpr auto BACK_TO_BACK_INTERSTITIALS = R"({"RemoteConfig": {"InterstitialFirstTimeShow": "0",
+        "InterstitialMaxTimePlay": "1", "InterstitialTimeShow": "0"}})";
 
     // Past the first week, in which each ad shown would write the profile of itself.
     UserDataModel veteran = ReturningPlayer();
     veteran.FirstTimePlayGame = veteran.LastTimePlay = "2026-12-01T10:00:00";
     veteran.LifeAmount = 0;
 
+    // But for the tutorial, which has no settings, each turns sound and vibration off first: they are kept in the
+    // preferences, as is the count of ad breaks towards a free song.
     const struct
     {
         const char* Name;
         const char* Ad; // that covers the game when it is killed
+        int FreeSongCount;
         std::function<testing::AssertionResult()> Earn;
         std::function<bool(const UserDataModel&)> IsCredited;
     } rows[] = {
-        {"the first result, under the interstitial that the shipped settings open over it", "interstitial",
+        {"the first result, under the interstitial that the shipped settings open over it", "interstitial", 0,
          [&] {
              Launch();
              const testing::AssertionResult pressed = Press("OnButtonStartGame");
@@ -307,21 +399,38 @@ TEST_F(AdsJourney, WhatWasCreditedBeforeAFullScreenAdOutlivesAKillUnderIt)
          [](const UserDataModel& profile) {
              return profile.IsTutorialSongCompleted && profile.Coin > 0 && profile.StarCollected > 0;
          }},
-        {"a song unlocked by an ad in the list over a run, under the ad for a life", "rewarded",
+        {"the next result, under its interstitial, once the one before has been closed and counted towards a free song",
+         "interstitial", 1,
+         [&] {
+             return InTurn({[&] { return LaunchAs(veteran, BACK_TO_BACK_INTERSTITIALS); },
+                            [&] { return Relaunch(BACK_TO_BACK_INTERSTITIALS); }, [&] { return Pick(ODE_TO_JOY); },
+                            [&] { return TurnOffSoundAndVibration(); },
+                            [&] { return EndRun(1, 90), WatchAd("interstitial"); },
+                            [&] { return Shows("UI_PopUp_FreeSong"); }, [&] { return Press("OnButtonClosePopUp"); },
+                            [&] {
+                                return Game().Step(1), EndRun(1, 95), testing::AssertionSuccess();
+                            }}); // once the next ad has loaded
+         },
+         [](const UserDataModel& profile) {
+             return std::ranges::count(profile.ListMusicData, 95, &MuiscSongDataModel::HighScore) > 0;
+         }},
+        {"a song unlocked by an ad in the list over a run, under the ad for a life", "rewarded", 0,
          [&] {
              return InTurn({[&] { return LaunchAs(veteran); },
                             [&] { return Relaunch(); }, // with the profile on disk from the start
-                            [&] { return Pick(ODE_TO_JOY); }, [&] { return Press("OnButtonListSong"); },
+                            [&] { return Pick(ODE_TO_JOY); }, [&] { return TurnOffSoundAndVibration(); },
+                            [&] { return Press("OnButtonListSong"); },
                             [&] { return Press("OnButtonPlayAds", LOCKED_SONG); }, [&] { return WatchAd(); },
                             [&] { return IsAboutToPlay(LOCKED_SONG); }, [&] { return Press("OnButtonLifeAds"); }});
          },
          [](const UserDataModel& profile) { return std::ranges::count(profile.ListSongOwned, LOCKED_SONG) > 0; }},
         {"coins for an ad, when the player leaves as soon as the ad has gone and comes back to the app-open ad",
-         "app_open",
+         "app_open", 0,
          [&] {
              const testing::AssertionResult done =
                  InTurn({[&] { return LaunchAs(veteran, APP_OPEN_WITHOUT_INTERSTITIALS); },
-                         [&] { return Relaunch(APP_OPEN_WITHOUT_INTERSTITIALS); },
+                         [&] { return Relaunch(APP_OPEN_WITHOUT_INTERSTITIALS); }, [&] { return Pick(ODE_TO_JOY); },
+                         [&] { return TurnOffSoundAndVibration(); }, [&] { return Game().Back(), Reaches("MenuHome"); },
                          [&] { return Press("OnButtonCoin"); }, [&] { return Press("OnButtonCoinAds"); },
                          [&] { return ShowsAd("rewarded"); }, [&] { return Game().Step(3.1), Press("CloseAd"); },
                          [&] { return RunUntil([] { return Profile().Coin() > 0; }); }});
@@ -337,31 +446,31 @@ TEST_F(AdsJourney, WhatWasCreditedBeforeAFullScreenAdOutlivesAKillUnderIt)
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.Name);
-        Quit();
-        const TemporaryFolder folder;
-        m_options.DataFolder = folder.Path();
-        const Result<std::string> killed = RunThenKill([&]() -> Result<std::string> {
-            if (const testing::AssertionResult earned = row.Earn(); !earned)
-                return Failure{earned.message()};
-            if (const testing::AssertionResult credited = RunUntil([&] { return row.IsCredited(UserData()); }, 150);
-                !credited)
-                return Failure{credited.message()};
-            Game().Steer(false);
-            if (const testing::AssertionResult shown = ShowsAd(row.Ad); !shown)
-                return Failure{shown.message()};
-            Game().Step(SAVED_WITHIN);
-            if (Game().Ad() != row.Ad)
-                return Failure{"the ad has gone"};
-            return ToJson(UserData());
-        });
-        ASSERT_TRUE(killed) << killed.Error();
-
-        Boot();
-        const Result<UserDataModel> saved = ZKGameConfig::SaveSetting().LoadRecord<UserDataModel>("user_data");
-        ASSERT_TRUE(saved) << saved.Error();
-        EXPECT_TRUE(row.IsCredited(*saved));
-        EXPECT_EQ(ToJson(*saved), *killed);
-        Quit(); // before its folder goes
+        KillThenLook(
+            [&]() -> Result<std::string> {
+                if (const testing::AssertionResult earned = row.Earn(); !earned)
+                    return Failure{earned.message()};
+                if (const testing::AssertionResult credited = RunUntil([&] { return row.IsCredited(UserData()); }, 150);
+                    !credited)
+                    return Failure{credited.message()};
+                Game().Steer(false);
+                if (const testing::AssertionResult shown = ShowsAd(row.Ad); !shown)
+                    return Failure{shown.message()};
+                Game().Step(SAVED_WITHIN);
+                if (Game().Ad() != row.Ad)
+                    return Failure{"the ad has gone"};
+                return ToJson(UserData());
+            },
+            [&](const std::string& killed) {
+                const Result<UserDataModel> saved = ZKGameConfig::SaveSetting().LoadRecord<UserDataModel>("user_data");
+                ASSERT_TRUE(saved) << saved.Error();
+                EXPECT_TRUE(row.IsCredited(*saved));
+                EXPECT_EQ(ToJson(*saved), killed);
+                const int switches = row.Name == rows[0].Name ? 1 : 0;
+                EXPECT_EQ(Stored().GetInt(ZKPlayerPrefsDefine::SOUND_STATUS, 1), switches);
+                EXPECT_EQ(Stored().GetInt(ZKPlayerPrefsDefine::VIBRATION_STATUS, 1), switches);
+                EXPECT_EQ(Stored().GetInt(ZKPlayerPrefsDefine::COUNT_VIEW_INTERSTITIAL), row.FreeSongCount);
+            });
     }
 }
 } // namespace

@@ -20,9 +20,6 @@ using Tunefurs::UI::QP_ResultController;
 
 namespace
 {
-constexpr const char* EAGER_INTERSTITIALS = R"({"RemoteConfig": {"InterstitialFirstTimeShow": "0",
-    "InterstitialMaxTimePlay": "1"}})";
-
 class ResultScreen : public PlayerJourney
 {
 protected:

@@ -6,7 +6,7 @@
 #include "game/Screens/Settings/ToggleButton.h"
 #include "game/Screens/Settings/UI_PopUp_CoinAds.h"
 #include "game/Screens/Settings/UI_PopUp_Setting.h"
-#include "tests/Support/ManagersJourney.h"
+#include "tests/Support/PlayerJourney.h"
 
 #include <gmock/gmock.h>
 
@@ -15,7 +15,7 @@ using namespace Zendrik::Tunefurs;
 
 namespace
 {
-class SettingsJourney : public ManagersJourney
+class SettingsJourney : public PlayerJourney
 {
 protected:
     void GoHome(const std::string& settings = "{}")
@@ -46,16 +46,6 @@ protected:
     static std::vector<bool> SwitchesInForce()
     {
         return {Profile().UserData.IsMusicOn, SoundManager::Instance().IsSoundOn(), Manager().IsVibration()};
-    }
-
-    // From the top down.
-    std::vector<Vec2> Switches()
-    {
-        std::vector<Vec2> switches;
-        for (const ReachableButton& button : Game().Buttons())
-            if (button.Name == "OnButtonToggle")
-                switches.insert(switches.begin(), button.Position);
-        return switches;
     }
 
     testing::AssertionResult TurnAll()

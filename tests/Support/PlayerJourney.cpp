@@ -110,3 +110,12 @@ void PlayerJourney::EndRun(int stars, int score, int perfect, int coins)
     Use<Scenes>().Open(SceneID::GameResult);
     Game().StepFrame();
 }
+
+std::vector<Vec2> PlayerJourney::Switches()
+{
+    std::vector<Vec2> switches;
+    for (const ReachableButton& button : Game().Buttons())
+        if (button.Name == "OnButtonToggle")
+            switches.insert(switches.begin(), button.Position);
+    return switches;
+}

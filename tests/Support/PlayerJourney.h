@@ -7,6 +7,8 @@ class PlayerJourney : public ManagersJourney
 {
 protected:
     static constexpr const char* NO_INTERSTITIALS = R"({"RemoteConfig": {"InterstitialFirstTimeShow": "100000"}})";
+    static constexpr const char* EAGER_INTERSTITIALS =
+        R"({"RemoteConfig": {"InterstitialFirstTimeShow": "0", "InterstitialMaxTimePlay": "1"}})";
 
     // Past the tutorial, its result and the free first pick of a song.
     static Zendrik::UserDataModel ReturningPlayer();
@@ -33,6 +35,9 @@ protected:
 
     // From a song list to that song's pre-game menu.
     [[nodiscard]] testing::AssertionResult Pick(int songID);
+
+    // The settings' switches in reach, from the top down: music, sound and vibration.
+    std::vector<Engine::Vec2> Switches();
 
     // Opens the result of a run of the current song, or of song 1, on that record: as if it had been played.
     void EndRun(int stars, int score = 90, int perfect = 4, int coins = 0);
