@@ -7,6 +7,8 @@
 #include "tools/Benchmarks/Player.h"
 #include "tools/Benchmarks/Timings.h"
 
+#include <limits>
+
 namespace Bench
 {
 using namespace Zendrik;
@@ -111,9 +113,16 @@ void LongChart(benchmark::State& state)
 {
     for (auto _ : state)
     {
+        // The cheapest of a few runs of each, taken in turn: half a minute of play is easily disturbed.
         const int longest = LongestChart();
+        double longestCost = std::numeric_limits<double>::infinity(), shortCost = longestCost;
+        for (int run = 0; run < 3; ++run)
+        {
+            longestCost = std::min(longestCost, CostOfChart(longest));
+            shortCost = std::min(shortCost, CostOfChart(200));
+        }
         state.counters["longest_notes"] = longest;
-        state.counters["longest_to_200_notes"] = CostOfChart(longest) / CostOfChart(200);
+        state.counters["longest_to_200_notes"] = longestCost / shortCost;
     }
     state.SetLabel("aim: at most 1.2");
 }
