@@ -28,8 +28,8 @@ public:
 Result<> ProvideHeadlessHost(const HeadlessOptions& options);
 
 // Runs one frame without drawing it, and waits for the work that it gave to other threads, the preferences' writes
-// among it. While a transfer is in
-// flight the frame also takes its length in real time, since the other end has a clock of its own.
+// among it. While a transfer is in flight the frame also takes its length in real time, since the other end has a
+// clock of its own.
 void RunHeadlessFrame(double seconds);
 
 // Seconds since launch, those spent in the background included.

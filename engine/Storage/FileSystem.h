@@ -29,8 +29,8 @@ public:
     virtual Result<std::string> Read(std::string_view path) const;
     virtual Result<> Append(std::string_view path, std::string_view bytes); // makes the file if need be
     virtual Result<> Flush(std::string_view path);
-    virtual Result<> FlushFolder(
-        std::string_view path); // what it names, such as a file renamed into it; "" is the data folder
+    // Makes lasting what the folder names, such as a file renamed into it; "" is the data folder itself.
+    virtual Result<> FlushFolder(std::string_view path);
     virtual Result<> Rename(std::string_view from, std::string_view to);
     virtual Result<> Remove(std::string_view path);     // succeeds when there is no such file
     virtual Result<> MakeFolder(std::string_view path); // "" is the data folder itself

@@ -63,7 +63,7 @@ void UIPopUpFreeSong::SetUp(QP_ResultController& resultController, const SongRef
     if (isEarned)
     {
         // The song is the player's on disk before the count starts again: a game closed between the two writes gives
-        // the song again at the next ad break, rather than having taken it away.
+        // another song at the next ad break, rather than taking this one away.
         ProfileManager::Instance().UnlockSong(*song);
         ProfileManager::Instance().WriteNow();
         m_resultController->UpdateListSong(song);
