@@ -348,14 +348,14 @@ TEST_F(AdsJourney, TheSwitchesAndTheFreeSongsCountOutliveARealKillHalfASecondAft
     {
         SCOPED_TRACE(row.Name);
         KillThenLook(
-            [&]() -> Result<std::string> {
-                if (const testing::AssertionResult changed = row.Change(); !changed)
-                    return Failure{changed.message()};
-                for (const auto& [key, value] : row.Stored)
-                    if (Stored().GetInt(key, -1) != value)
-                        return Failure{fmt::format("{} is {} in the game", key, Stored().GetInt(key, -1))};
-                Game().Step(0.5);
-                return std::string();
+            [&] {
+                const auto isStoredInTheGame = [&]() -> testing::AssertionResult {
+                    for (const auto& [key, value] : row.Stored)
+                        if (Stored().GetInt(key, -1) != value)
+                            return testing::AssertionFailure() << key << " is " << Stored().GetInt(key, -1);
+                    return testing::AssertionSuccess();
+                };
+                return Reported(InTurn({row.Change, isStoredInTheGame}), [&] { return Game().Step(0.5), ""; });
             },
             [&](const std::string&) {
                 for (const auto& [key, value] : row.Stored)
@@ -447,19 +447,15 @@ TEST_F(AdsJourney, WhatWasCreditedBeforeAFullScreenAdOutlivesAKillUnderIt)
     {
         SCOPED_TRACE(row.Name);
         KillThenLook(
-            [&]() -> Result<std::string> {
-                if (const testing::AssertionResult earned = row.Earn(); !earned)
-                    return Failure{earned.message()};
-                if (const testing::AssertionResult credited = RunUntil([&] { return row.IsCredited(UserData()); }, 150);
-                    !credited)
-                    return Failure{credited.message()};
-                Game().Steer(false);
-                if (const testing::AssertionResult shown = ShowsAd(row.Ad); !shown)
-                    return Failure{shown.message()};
-                Game().Step(SAVED_WITHIN);
-                if (Game().Ad() != row.Ad)
-                    return Failure{"the ad has gone"};
-                return ToJson(UserData());
+            [&] {
+                return Reported(
+                    InTurn({row.Earn, [&] { return RunUntil([&] { return row.IsCredited(UserData()); }, 150); },
+                            [&] { return Game().Steer(false), ShowsAd(row.Ad); },
+                            [&] {
+                                Game().Step(SAVED_WITHIN);
+                                return testing::AssertionResult(Game().Ad() == row.Ad) << "the ad has gone";
+                            }}),
+                    [&] { return ToJson(UserData()); });
             },
             [&](const std::string& killed) {
                 const Result<UserDataModel> saved = ZKGameConfig::SaveSetting().LoadRecord<UserDataModel>("user_data");

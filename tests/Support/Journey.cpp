@@ -62,6 +62,13 @@ AssertionResult Journey::InTurn(std::initializer_list<Step> steps)
     return testing::AssertionSuccess();
 }
 
+Engine::Result<std::string> Journey::Reported(const AssertionResult& done, const std::function<std::string()>& text)
+{
+    if (!done)
+        return Engine::Failure{done.message()};
+    return text();
+}
+
 AssertionResult Journey::Press(std::string_view handler, std::optional<int> song)
 {
     constexpr float STILL = 2; // pixels a frame

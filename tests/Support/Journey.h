@@ -30,6 +30,11 @@ protected:
     using Step = std::function<testing::AssertionResult()>;
     [[nodiscard]] static testing::AssertionResult InTurn(std::initializer_list<Step> steps);
 
+    // What a part of a test run in another process hands back: the failure of its steps, or else `text` once they
+    // have all been taken.
+    static Engine::Result<std::string> Reported(const testing::AssertionResult& done,
+                                                const std::function<std::string()>& text);
+
     // Waits for the button of that handler to be within reach and to stand still, and taps it.
     [[nodiscard]] testing::AssertionResult Press(std::string_view handler, std::optional<int> song = {});
 

@@ -88,9 +88,7 @@ void Journey::KillAfterEachWrite(const Step& flow, const std::function<void()>& 
         m_options.BeforeLaunch = [&] {
             disk = &Engine::Provide<Engine::FileSystem, KillingDisk>(m_data.Path(), std::nullopt);
         };
-        if (const AssertionResult done = flow(); !done)
-            return Engine::Failure{done.message()};
-        return fmt::format("{}", fmt::join(disk->Landed(), "\n"));
+        return Reported(flow(), [&] { return fmt::format("{}", fmt::join(disk->Landed(), "\n")); });
     });
     ASSERT_TRUE(numbered) << numbered.Error();
     std::vector<std::string> writes;
@@ -105,11 +103,8 @@ void Journey::KillAfterEachWrite(const Step& flow, const std::function<void()>& 
         CopyFolder(before.Path(), folder.Path());
         m_options.DataFolder = folder.Path();
         m_options.BeforeLaunch = [&] { Engine::Provide<Engine::FileSystem, KillingDisk>(folder.Path(), write); };
-        const Engine::Result<std::optional<std::string>> killed = RunUntilKilled([&]() -> Engine::Result<std::string> {
-            if (const AssertionResult done = flow(); !done)
-                return Engine::Failure{done.message()};
-            return std::string("the flow wrote fewer files this time");
-        });
+        const Engine::Result<std::optional<std::string>> killed =
+            RunUntilKilled([&] { return Reported(flow(), [] { return "the flow wrote fewer files this time"; }); });
         m_options.BeforeLaunch = nullptr;
         ASSERT_TRUE(killed) << killed.Error();
         check();
